@@ -1,0 +1,1 @@
+int zr_placeholder;

@@ -1,0 +1,1 @@
+int winplat_afxdll_placeholder;

@@ -1,0 +1,1 @@
+int winplat_placeholder;

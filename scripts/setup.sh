@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, tests and runs with.
+# Safe to run again: packages already present are skipped, and apt is only
+# asked for what is missing.
+set -euo pipefail
+
+native=(
+  build-essential cmake ninja-build pkg-config git
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev
+  fonts-wqy-zenhei fonts-dejavu-core
+  g++-multilib
+  clang libclang-rt-14-dev
+  imagemagick xvfb xauth valgrind
+)
+foreign=(
+  libfreetype-dev:i386 libfontconfig-dev:i386 libpng-dev:i386
+  libexpat1-dev:i386 zlib1g-dev:i386 libbrotli-dev:i386
+)
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+missing=()
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${sudo_cmd[@]}" dpkg --add-architecture i386
+  need_update=1
+fi
+for p in "${native[@]}" "${foreign[@]}"; do
+  installed "$p" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
