@@ -30,3 +30,11 @@ const char TEXT_CANCEL_BUTTON[] = "\xB3\xB7\xCF\xFA";
 const char TEXT_PAIR_ANALYSIS[] = "\xC6\xB7\xD6\xD6\xB7\xD6\xCE\xF6";
 // 套利设置: the arbitrage settings.
 const char TEXT_ARB_SETTINGS[] = "\xCC\xD7\xC0\xFB\xC9\xE8\xD6\xC3";
+
+// Length of a text held in a fixed field of cbField bytes: up to its NUL, or
+// the whole field when the NUL is missing.
+inline int BoundedTextLength(const char *psz, int cbField) {
+  int n = 0;
+  while (n < cbField && psz[n]) ++n;
+  return n;
+}
