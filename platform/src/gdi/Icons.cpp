@@ -9,15 +9,6 @@
 #include "gdi/DeviceContext.h"
 #include "gdi/IconImage.h"
 
-// The resource calls of KERNEL32. Bound weakly: without them only the
-// system images and files load.
-extern "C" {
-HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) __attribute__((weak));
-HGLOBAL WINAPI LoadResource(HMODULE hModule, HRSRC hResInfo) __attribute__((weak));
-LPVOID WINAPI LockResource(HGLOBAL hResData) __attribute__((weak));
-DWORD WINAPI SizeofResource(HMODULE hModule, HRSRC hResInfo) __attribute__((weak));
-}
-
 using namespace plat::gdi;
 
 namespace {
@@ -123,14 +114,13 @@ HICON SystemImage(UINT_PTR id, bool cursor) {
 HICON FromResource(HINSTANCE hInst, LPCSTR name, bool cursor) {
   // Resources load once per module and name, as Windows shares them.
   static std::map<std::tuple<HINSTANCE, std::string, UINT_PTR, bool>, HICON> loaded;
-  if (!FindResourceA || !LoadResource || !LockResource || !SizeofResource || !name) return nullptr;
+  if (!name) return nullptr;
   const bool isId = IS_INTRESOURCE(name);
   auto key = std::make_tuple(hInst, isId ? std::string() : std::string(name),
                              isId ? reinterpret_cast<UINT_PTR>(name) : 0, cursor);
   auto it = loaded.find(key);
   if (it != loaded.end()) return it->second;
-  LPCSTR type = MAKEINTRESOURCEA(cursor ? 12 : 14);  // RT_GROUP_CURSOR, RT_GROUP_ICON
-  HRSRC res = FindResourceA(hInst, name, type);
+  HRSRC res = FindResourceA(hInst, name, cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON);
   if (!res) return nullptr;
   HGLOBAL data = LoadResource(hInst, res);
   const void *bytes = data ? LockResource(data) : nullptr;
