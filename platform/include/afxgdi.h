@@ -9,6 +9,7 @@
 
 #include <windows.h>
 #include <afxstate.h>
+#include <afxtypes.h>
 
 class CDC;
 
@@ -114,11 +115,11 @@ class AFX_CLASS_EXPORT CDC : public CObject {
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
   BOOL Rectangle(int x1, int y1, int x2, int y2);
   BOOL Rectangle(LPCRECT lpRect);
-  POINT MoveTo(int x, int y);
-  POINT MoveTo(POINT point);
+  CPoint MoveTo(int x, int y);
+  CPoint MoveTo(POINT point);
   BOOL LineTo(int x, int y);
   BOOL LineTo(POINT point);
-  POINT GetCurrentPosition() const;
+  CPoint GetCurrentPosition() const;
   COLORREF SetPixel(int x, int y, COLORREF crColor);
   COLORREF GetPixel(int x, int y) const;
   BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC *pSrcDC, int xSrc, int ySrc, DWORD dwRop);
@@ -128,7 +129,7 @@ class AFX_CLASS_EXPORT CDC : public CObject {
 
   int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
   BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount);
-  SIZE GetTextExtent(LPCTSTR lpszString, int nCount) const;
+  CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
   BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
 
   int GetClipBox(LPRECT lpRect) const;

@@ -101,15 +101,15 @@ BOOL CDC::Rectangle(LPCRECT lpRect) {
   return lpRect ? ::Rectangle(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom) : FALSE;
 }
 
-POINT CDC::MoveTo(int x, int y) {
+CPoint CDC::MoveTo(int x, int y) {
   POINT prev{0, 0};
   ::MoveToEx(m_hDC, x, y, &prev);
   return prev;
 }
-POINT CDC::MoveTo(POINT point) { return MoveTo(point.x, point.y); }
+CPoint CDC::MoveTo(POINT point) { return MoveTo(point.x, point.y); }
 BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
 BOOL CDC::LineTo(POINT point) { return ::LineTo(m_hDC, point.x, point.y); }
-POINT CDC::GetCurrentPosition() const {
+CPoint CDC::GetCurrentPosition() const {
   POINT pt{0, 0};
   ::GetCurrentPositionEx(m_hDC, &pt);
   return pt;
@@ -133,7 +133,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
 BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) {
   return ::TextOutA(m_hDC, x, y, lpszString, nCount);
 }
-SIZE CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const {
+CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const {
   SIZE size{0, 0};
   ::GetTextExtentPoint32A(m_hDC, lpszString, nCount, &size);
   return size;
