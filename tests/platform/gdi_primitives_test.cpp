@@ -144,6 +144,7 @@ void Number(Canvas &c) {
 }
 
 struct BlitCase {
+  const char *name;
   int x, y, w, h, sx, sy;
 };
 
@@ -166,12 +167,13 @@ TEST_P(SelfBlitTest, OverlappingCopyReadsTheSourceAsItWasBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gdi, SelfBlitTest,
-                         ::testing::Values(BlitCase{2, 1, 5, 4, 0, 0},   // down and right
-                                           BlitCase{0, 0, 5, 4, 2, 1},   // up and left
-                                           BlitCase{1, 0, 6, 6, 0, 0},   // right within the rows
-                                           BlitCase{-3, -2, 8, 6, 0, 0}, // target off the edges
-                                           BlitCase{3, 2, 8, 6, 0, 0},   // target past the edges
-                                           BlitCase{0, 0, 8, 6, 4, 3})); // source past the edges
+                         ::testing::Values(BlitCase{"down_right", 2, 1, 5, 4, 0, 0},
+                                           BlitCase{"up_left", 0, 0, 5, 4, 2, 1},
+                                           BlitCase{"right_within_rows", 1, 0, 6, 6, 0, 0},
+                                           BlitCase{"target_before_edges", -3, -2, 8, 6, 0, 0},
+                                           BlitCase{"target_past_edges", 3, 2, 8, 6, 0, 0},
+                                           BlitCase{"source_past_edges", 0, 0, 8, 6, 4, 3}),
+                         [](const ::testing::TestParamInfo<BlitCase> &i) { return std::string(i.param.name); });
 
 TEST(GdiBlit, CopiesBetweenBitmapsAndHonoursTheTargetClip) {
   Canvas src(4, 4, kInk), dst(6, 6);
