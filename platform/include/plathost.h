@@ -13,6 +13,15 @@ extern "C" {
 
 // ---- pixels, fonts and libraries ----
 
+// ---- modules and resources ----
+
+// Makes the platform library that a Windows name stands for ("msimg32.dll")
+// missing, or present again: while missing, LoadLibraryA and
+// GetModuleHandleA fail for that name with ERROR_MOD_NOT_FOUND, so that a
+// module's fallbacks can be tried. A library already loaded stays loaded.
+// FALSE for a name that is no platform library.
+PLATAPI BOOL PlatSetLibraryMissing(LPCSTR lpszWindowsName, BOOL bMissing);
+
 #ifdef __cplusplus
 }
 #endif
