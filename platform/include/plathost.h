@@ -13,6 +13,16 @@ extern "C" {
 
 // ---- pixels, fonts and libraries ----
 
+// Saves the pixels of the DC's device (a window's surface, the desktop, or
+// the bitmap selected into a memory DC; the whole device, whatever the clip)
+// as an 8-bit RGB PNG file. FALSE when the DC or the file fails.
+PLATAPI BOOL PlatSaveDCPng(HDC hdc, LPCSTR pszPath);
+// A new 32-bit bitmap with the pixels of a PNG file (alpha dropped); NULL
+// when the file cannot be read. The caller deletes it.
+PLATAPI HBITMAP PlatLoadPngBitmap(LPCSTR pszPath);
+// The size in pixels of the DC's device.
+PLATAPI BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize);
+
 // ---- modules and resources ----
 
 // Makes the platform library that a Windows name stands for ("msimg32.dll")
