@@ -41,7 +41,7 @@ TEST(GdiResources, TheCursorFileNamesItsHotSpot) {
   EXPECT_EQ(b[12] | b[13] << 8, 4);
 }
 
-class ModuleResources : public ::testing::Test {
+class GdiModuleResources : public ::testing::Test {
  protected:
   void SetUp() override {
     m_module = LoadLibraryA("ZR_Arbitrage.so");
@@ -53,7 +53,7 @@ class ModuleResources : public ::testing::Test {
   HMODULE m_module = nullptr;
 };
 
-TEST_F(ModuleResources, IconsAndCursorLoadByIdAsSharedHandles) {
+TEST_F(GdiModuleResources, IconsAndCursorLoadByIdAsSharedHandles) {
   HICON up = LoadIconA(m_module, MAKEINTRESOURCE(16002));
   HICON down = LoadIconA(m_module, MAKEINTRESOURCE(16003));
   HCURSOR cursor = LoadCursorA(m_module, MAKEINTRESOURCE(16011));
