@@ -2,6 +2,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/pixels.h"
 
 using zrtest::Canvas;
@@ -55,6 +57,23 @@ INSTANTIATE_TEST_SUITE_P(
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+TEST(GdiLine, ExtremeCoordinatesAreClippedNotWalkedAndNeverOverflow) {
+  Canvas c(6, 6);
+  HPEN pen = CreatePen(PS_SOLID, 1, kInk);
+  HGDIOBJ old = SelectObject(c.dc(), pen);
+  MoveToEx(c.dc(), -2000000000, 2, NULL);
+  LineTo(c.dc(), 2000000000, 2);
+  MoveToEx(c.dc(), 3, INT_MAX, NULL);
+  LineTo(c.dc(), 3, INT_MIN);
+  SelectObject(c.dc(), old);
+  DeleteObject(pen);
+  EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 6, 6}, kLegend), "...#..\n...#..\n######\n...#..\n...#..\n...#..\n");
+  RECT far{INT_MAX - 5, INT_MIN, INT_MAX, INT_MIN + 3};
+  EXPECT_GT(DrawTextA(c.dc(), "12\n34", -1, &far, DT_CENTER), 0);
+  EXPECT_TRUE(DrawIcon(c.dc(), INT_MAX, INT_MIN, LoadIconA(NULL, IDI_APPLICATION)));
+  EXPECT_TRUE(BitBlt(c.dc(), INT_MAX - 1, 0, INT_MAX, 4, c.dc(), INT_MIN, 0, SRCCOPY));
+}
 
 TEST(GdiLine, MovesTheCurrentPositionToTheEndPoint) {
   Canvas c(4, 4);
