@@ -234,18 +234,27 @@ class FtFont : public RealFont {
   std::unordered_map<uint32_t, Glyph> m_glyphs;
 };
 
+// Fonts are made no larger than this many pixels to the em: heights beyond
+// it, which no screen text needs, are taken as this.
+constexpr int kMaxEmPixels = 512;
+
 // The em size for a LOGFONT height: negative is the character height itself;
 // positive is the cell height, and the mapper takes the largest size whose
 // cell is not taller.
 int EmPixelsFor(const FaceFile &file, int height) {
   if (height == 0) return kDefaultCharHeight;
-  if (height < 0) return std::min(-static_cast<long>(height), 2048L);
-  height = std::min(height, 2048);
-  for (int ppem = height; ppem > 1; --ppem) {
-    FT_Face f = OpenFace(file, ppem);
-    if (f && MeasureFace(f, ppem).height <= height) return ppem;
+  if (height < 0) return height < -kMaxEmPixels ? kMaxEmPixels : -height;
+  height = std::min(height, kMaxEmPixels);
+  FT_Face probe = OpenFace(file, height);
+  if (!probe) return height;
+  int ppem = height;
+  while (ppem > 1) {
+    if (FT_Set_Pixel_Sizes(probe, 0, static_cast<FT_UInt>(ppem)) == 0 && MeasureFace(probe, ppem).height <= height)
+      break;
+    --ppem;
   }
-  return 1;
+  FT_Set_Pixel_Sizes(probe, 0, static_cast<FT_UInt>(height));  // the cached face keeps its own size
+  return ppem;
 }
 
 }  // namespace
