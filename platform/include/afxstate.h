@@ -108,9 +108,9 @@ struct AFX_MODULE_STATE {
 
 // The module state current on the calling thread; the program's own until
 // something switches it.
-AFX_MODULE_STATE *AFXAPI AfxGetModuleState();
+PLATAPI AFX_MODULE_STATE *AFXAPI AfxGetModuleState();
 // Makes pNewState current and returns the state it replaces.
-AFX_MODULE_STATE *AFXAPI AfxSetModuleState(AFX_MODULE_STATE *pNewState);
+PLATAPI AFX_MODULE_STATE *AFXAPI AfxSetModuleState(AFX_MODULE_STATE *pNewState);
 // The calling module's own state: a DLL linked with the regular-DLL start-up
 // gets its own; the program gets the platform's.
 extern "C" AFX_MODULE_STATE *AFXAPI AfxGetStaticModuleState();

@@ -1,0 +1,6 @@
+#include "module/WindowRegistry.h"
+
+WindowRegistry &GetWindowRegistry() {
+  static WindowRegistry registry;
+  return registry;
+}

@@ -1,0 +1,26 @@
+// The number texts of the view. Every double is formatted safely: the buffer
+// holds the longest fixed-point text of any double ("%.2f" of -DBL_MAX is 313
+// characters), and no double is ever converted to an integer type, so NaN,
+// infinities and 1e308 print as the C library prints them.
+#pragma once
+
+#include <windows.h>
+
+const int NUMBER_TEXT_SIZE = 320;
+
+struct NumberText {
+  char sz[NUMBER_TEXT_SIZE];
+};
+
+// A header cell's price: "%.1f".
+NumberText FormatPrice(double dPrice);
+
+// A data cell's spread: "%.0f" when the spread truncated toward zero is at
+// least 100 in magnitude, else "%.2f" (99.99, 100, 123).
+NumberText FormatSpread(double dSpread);
+
+// An order's spreads and reference profit or loss: "%.2f".
+NumberText FormatAmount(double dAmount);
+
+// An order's number: "%d".
+NumberText FormatOrderNumber(int nNumber);

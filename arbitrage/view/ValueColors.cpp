@@ -1,0 +1,24 @@
+#include "view/ValueColors.h"
+
+COLORREF SignColor(double dValue, COLORREF clrUp, COLORREF clrDown, COLORREF clrNeutral) {
+  if (dValue > SIGN_THRESHOLD) return clrUp;
+  if (dValue < -SIGN_THRESHOLD) return clrDown;
+  return clrNeutral;
+}
+
+COLORREF HeaderPriceColor(double dPrice, double dRefPrice, COLORREF clrUp, COLORREF clrDown,
+                          COLORREF clrFlat) {
+  if (dPrice > 0.05) return SignColor(dPrice - dRefPrice, clrUp, clrDown, clrFlat);
+  return clrFlat;
+}
+
+ChangeArrow ChooseChangeArrow(double dValue, double dPrevValue, int nChangeMark) {
+  double dChange = dValue - dPrevValue;
+  if (dChange > SIGN_THRESHOLD) return ArrowUp;
+  if (dChange < -SIGN_THRESHOLD) return ArrowDown;
+  if (nChangeMark == 1) return ArrowUp;
+  if (nChangeMark == 2) return ArrowDown;
+  return ArrowNone;
+}
+
+BOOL IsShownValue(double dValue) { return dValue > MIN_SHOWN_VALUE; }

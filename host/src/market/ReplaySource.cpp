@@ -1,0 +1,158 @@
+#include "market/ReplaySource.h"
+
+#include <fstream>
+#include <string_view>
+
+#include "util/StrictNumber.h"
+
+namespace varnel {
+
+namespace {
+
+// Prices beyond this are no market's prices; it also keeps every replayed
+// value well inside float32, the width of the quote answer.
+constexpr double kMaxReplayPrice = 1e9;
+
+bool ParseTimeOfDay(std::string_view text, int64_t &nMs)
+{
+  // HH:MM:SS with an optional .mmm (exactly three digits).
+  if (text.size() != 8 && text.size() != 12) {
+    return false;
+  }
+  if (text[2] != ':' || text[5] != ':' || (text.size() == 12 && text[8] != '.')) {
+    return false;
+  }
+  int64_t nHour = 0, nMinute = 0, nSecond = 0, nMilli = 0;
+  if (!ParseDecimalInt(text.substr(0, 2), 0, 23, nHour) || !ParseDecimalInt(text.substr(3, 2), 0, 59, nMinute) ||
+      !ParseDecimalInt(text.substr(6, 2), 0, 59, nSecond)) {
+    return false;
+  }
+  if (text.size() == 12 && !ParseDecimalInt(text.substr(9, 3), 0, 999, nMilli)) {
+    return false;
+  }
+  if (text[0] == '-' || text[3] == '-' || text[6] == '-' || (text.size() == 12 && text[9] == '-')) {
+    return false;
+  }
+  nMs = ((nHour * 60 + nMinute) * 60 + nSecond) * 1000 + nMilli;
+  return true;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line)
+{
+  std::vector<std::string_view> fields;
+  size_t nStart = 0;
+  for (;;) {
+    const size_t nComma = line.find(',', nStart);
+    fields.push_back(line.substr(nStart, nComma == std::string_view::npos ? std::string_view::npos : nComma - nStart));
+    if (nComma == std::string_view::npos) {
+      return fields;
+    }
+    nStart = nComma + 1;
+  }
+}
+
+std::string_view Trim(std::string_view text)
+{
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+}  // namespace
+
+bool ReplaySource::LoadFile(const std::string &strPath, std::string &strError)
+{
+  std::ifstream in(strPath, std::ios::binary);
+  if (!in) {
+    strError = strPath + ": cannot open the replay file";
+    return false;
+  }
+  return Load(in, strPath, strError);
+}
+
+bool ReplaySource::Load(std::istream &in, const std::string &strName, std::string &strError)
+{
+  m_strName = strName;
+  m_quotes.clear();
+  m_nNext = 0;
+  std::string strLine;
+  int nLine = 0;
+  bool bSeenData = false;
+  auto fail = [&](const std::string &strReason) {
+    strError = strName + ":" + std::to_string(nLine) + ": " + strReason;
+    m_quotes.clear();
+    return false;
+  };
+  while (std::getline(in, strLine)) {
+    ++nLine;
+    const std::string_view line = Trim(strLine);
+    if (line.empty() || line.front() == '#') {
+      continue;
+    }
+    if (!bSeenData && line == "time,contract,latest,reference") {
+      bSeenData = true;
+      continue;
+    }
+    bSeenData = true;
+    const std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.size() != 4) {
+      return fail("expected 4 fields time,contract,latest,reference, found " + std::to_string(fields.size()));
+    }
+    ReplayQuote quote;
+    quote.nLine = nLine;
+    const std::string_view time = Trim(fields[0]);
+    const std::string_view code = Trim(fields[1]);
+    if (!ParseTimeOfDay(time, quote.nTimeMs)) {
+      return fail("bad time '" + std::string(time) + "' (want HH:MM:SS or HH:MM:SS.mmm)");
+    }
+    if (!m_quotes.empty() && quote.nTimeMs < m_quotes.back().nTimeMs) {
+      return fail("time " + std::string(time) + " goes back");
+    }
+    if (code.empty() || code.size() > kMaxCodeBytes || code.find('\0') != std::string_view::npos) {
+      return fail("contract code must be 1 to 10 bytes");
+    }
+    quote.strCode = std::string(code);
+    if (!ParseFiniteDouble(Trim(fields[2]), kMaxReplayPrice, quote.dLatest)) {
+      return fail("bad latest price '" + std::string(Trim(fields[2])) + "'");
+    }
+    if (!ParseFiniteDouble(Trim(fields[3]), kMaxReplayPrice, quote.dReference)) {
+      return fail("bad reference price '" + std::string(Trim(fields[3])) + "'");
+    }
+    m_quotes.push_back(std::move(quote));
+  }
+  if (in.bad()) {
+    nLine = 0;
+    strError = strName + ": read error";
+    m_quotes.clear();
+    return false;
+  }
+  return true;
+}
+
+bool ReplaySource::CheckContracts(const Market &market, std::string &strError) const
+{
+  for (const ReplayQuote &quote : m_quotes) {
+    if (!market.FindByCode(quote.strCode)) {
+      strError = m_strName + ":" + std::to_string(quote.nLine) + ": unknown contract '" + quote.strCode + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+size_t ReplaySource::ApplyDue(Market &market, int64_t nElapsedMs)
+{
+  size_t nApplied = 0;
+  while (m_nNext < m_quotes.size() && m_quotes[m_nNext].nTimeMs - m_quotes.front().nTimeMs <= nElapsedMs) {
+    const ReplayQuote &quote = m_quotes[m_nNext++];
+    market.SetQuote(quote.strCode, quote.dLatest, quote.dReference);
+    ++nApplied;
+  }
+  return nApplied;
+}
+
+}  // namespace varnel

@@ -1,1 +1,0 @@
-int winplat_afxdll_placeholder;
