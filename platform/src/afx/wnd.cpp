@@ -7,8 +7,6 @@
 #include "internal/afx_window_hooks.h"
 #include "user/wnd.h"
 
-extern "C" HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) __attribute__((weak));
-
 using plat::MapsOf;
 using plat::WndMaps;
 
@@ -182,7 +180,7 @@ LPCTSTR PASCAL CWnd::DefaultClassName() {
   wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = ::DefWindowProcA;
   wc.hInstance = state ? state->m_hCurrentInstanceHandle : nullptr;
-  wc.hCursor = LoadCursorA ? LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)) : nullptr;  // IDC_ARROW
+  wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
   wc.lpszClassName = kDefaultClass;
   AfxRegisterClass(&wc);
   return kDefaultClass;
@@ -290,6 +288,9 @@ void CWnd::Invalidate(BOOL bErase) { ::InvalidateRect(m_hWnd, nullptr, bErase); 
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) { ::InvalidateRect(m_hWnd, lpRect, bErase); }
 void CWnd::ValidateRect(LPCRECT lpRect) { ::ValidateRect(m_hWnd, lpRect); }
 void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
+CDC *CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+CDC *CWnd::GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
+int CWnd::ReleaseDC(CDC *pDC) { return pDC ? ::ReleaseDC(m_hWnd, pDC->m_hDC) : 0; }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::SendMessageA(m_hWnd, message, wParam, lParam);

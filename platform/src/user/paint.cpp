@@ -9,8 +9,6 @@
 #include "user/wnd.h"
 #include "user/wnd_class.h"
 
-extern "C" int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr) __attribute__((weak));
-
 using namespace plat;
 
 namespace {
@@ -91,7 +89,7 @@ bool NextPaintMessage(MSG *msg, HWND filter, UINT min, UINT max) {
 
 BOOL EraseWithClassBrush(Wnd *w, HDC hdc) {
   HBRUSH brush = w->cls->background;
-  if (brush == nullptr || FillRect == nullptr) return FALSE;
+  if (brush == nullptr) return FALSE;
   RECT rc = ClientRect(w);
   FillRect(hdc, &rc, brush);  // the DC clips to what needs painting
   return TRUE;
