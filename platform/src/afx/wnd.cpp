@@ -233,14 +233,12 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
   return CreateEx(0, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
 }
 
-// A window that was only attached (not taken over) sends its WM_NCDESTROY
-// elsewhere; its CWnd is detached here once the window has gone.
+// This object may be gone when ::DestroyWindow returns (PostNcDestroy may
+// delete it), so it is not touched afterwards; a CWnd only attached to the
+// window is detached by the window's destruction all the same.
 BOOL CWnd::DestroyWindow() {
-  HWND h = m_hWnd;
-  if (h == nullptr) return FALSE;
-  const BOOL ok = ::DestroyWindow(h);
-  if (m_hWnd == h && !::IsWindow(h)) Detach();
-  return ok;
+  if (m_hWnd == nullptr) return FALSE;
+  return ::DestroyWindow(m_hWnd);
 }
 
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)); }
