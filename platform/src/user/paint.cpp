@@ -3,6 +3,10 @@
 // The update region is kept as its bounding rectangle: invalidating adds a
 // rectangle to it, validating takes away what a rectangle covers when the
 // rest is still a rectangle. BeginPaint clips to that bounding rectangle.
+//
+// Every window draws on its own surface, so a DC of a CS_PARENTDC class
+// (which on Windows borrows the parent's DC, clipped to the child) is here
+// the child's own DC: the pixels that reach the screen are the same.
 #include <set>
 
 #include "user/internals.h"
