@@ -11,7 +11,52 @@ extern "C" {
 
 // ---- windows, clock, input and menus ----
 
+// The platform clock, in milliseconds, that GetTickCount, timers and
+// double-click timing read. It starts at 0 and moves only by
+// PlatAdvanceClock, unless a host lets it follow real time. Timers that fall
+// due produce their WM_TIMER in the message loop as usual.
+PLATAPI void PlatAdvanceClock(DWORD milliseconds);
+// TRUE: the clock also moves on by the real time that passes (a desktop
+// host); GetMessageA then waits for the next timer instead of failing.
+PLATAPI void PlatSetClockRealTime(BOOL bRealTime);
+
+// Answers TrackPopupMenu: called with the menu, the flags and the point in
+// screen coordinates; returns the chosen command, or 0 for none. With no
+// handler every menu is dismissed.
+typedef UINT (*PLATMENUHANDLER)(HMENU menu, UINT flags, int x, int y, HWND owner, void *context);
+PLATAPI void PlatSetMenuHandler(PLATMENUHANDLER handler, void *context);
+
+// The virtual screen that top-level windows sit on; 1920 x 1080 unless set.
+// Sizes below 1 x 1 are refused (FALSE).
+PLATAPI BOOL PlatSetScreenSize(int width, int height);
+
+// The cursor that the last SetCursor made current (what the screen shows).
+PLATAPI HCURSOR PlatGetCurrentCursor(void);
+
+// Copies pixels (32-bit 0x00RRGGBB, rows top down, `stride` pixels apart)
+// into a caller's buffer of at least stride * height pixels.
+// PlatReadScreenPixels composes the visible top-level windows and their
+// visible children in z-order over a black desktop, at the screen size
+// (width and height receive it; pass a NULL buffer to ask for the size).
+// PlatReadWindowPixels copies one window's own surface, its children left
+// out. Both return FALSE for a bad window or a buffer too small.
+PLATAPI BOOL PlatReadScreenPixels(uint32_t *pixels, int stride, int *width, int *height);
+PLATAPI BOOL PlatReadWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width, int *height);
+// Like PlatReadScreenPixels, but composes window hWnd and its visible
+// children only, at the window's size (whether or not it is on screen).
+PLATAPI BOOL PlatComposeWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width, int *height);
+
 // ---- pixels, fonts and libraries ----
+
+// Saves the pixels of the DC's device (a window's surface, the desktop, or
+// the bitmap selected into a memory DC; the whole device, whatever the clip)
+// as an 8-bit RGB PNG file. FALSE when the DC or the file fails.
+PLATAPI BOOL PlatSaveDCPng(HDC hdc, LPCSTR pszPath);
+// A new 32-bit bitmap with the pixels of a PNG file (alpha dropped); NULL
+// when the file cannot be read. The caller deletes it.
+PLATAPI HBITMAP PlatLoadPngBitmap(LPCSTR pszPath);
+// The size in pixels of the DC's device.
+PLATAPI BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize);
 
 // ---- modules and resources ----
 

@@ -149,5 +149,18 @@ TEST(AnswerWriter, OrdersWriteOnlyWholeRecordsThatFit)
   }
 }
 
+TEST(AnswerWriter, QuoteBeyondFloatRangeIsSentAsTheLargestFloat)
+{
+  Quote quote;
+  quote.dLatest = 1e300;       // FLT_MAX is 0x7F7FFFFF
+  quote.dReference = -1e300;   // -FLT_MAX is 0xFF7FFFFF
+  std::vector<unsigned char> buffer(kQuoteBytes, 0);
+  WriteQuote(buffer.data(), quote);
+  EXPECT_EQ(std::vector<unsigned char>(buffer.begin() + 18, buffer.begin() + 22),
+            (std::vector<unsigned char>{0xFF, 0xFF, 0x7F, 0x7F}));
+  EXPECT_EQ(std::vector<unsigned char>(buffer.begin() + 2, buffer.begin() + 6),
+            (std::vector<unsigned char>{0xFF, 0xFF, 0x7F, 0xFF}));
+}
+
 } // namespace
 } // namespace varnel

@@ -1,5 +1,8 @@
 #include "answers/AnswerWriter.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "answers/AnswerLayout.h"
 #include "util/ByteWriter.h"
 
@@ -18,12 +21,32 @@ void WriteContractList(unsigned char *pBuffer, const std::vector<Contract> &cont
   }
 }
 
+namespace {
+
+// A double beyond float's range has no float value (the conversion is
+// undefined): such prices are sent as the largest float of their sign.
+float NarrowToFloat(double dValue)
+{
+  if (std::isnan(dValue)) {
+    return NAN;
+  }
+  if (dValue > FLT_MAX) {
+    return FLT_MAX;
+  }
+  if (dValue < -FLT_MAX) {
+    return -FLT_MAX;
+  }
+  return static_cast<float>(dValue);
+}
+
+}  // namespace
+
 void WriteQuote(unsigned char *pBuffer, const Quote &quote)
 {
   ByteWriter out(pBuffer, kQuoteBytes);
   out.Zero();
-  out.F32(kQuoteReferenceOffset, static_cast<float>(quote.dReference));
-  out.F32(kQuoteLatestOffset, static_cast<float>(quote.dLatest));
+  out.F32(kQuoteReferenceOffset, NarrowToFloat(quote.dReference));
+  out.F32(kQuoteLatestOffset, NarrowToFloat(quote.dLatest));
 }
 
 size_t WriteOrders(unsigned char *pBuffer, size_t nCapacity, const std::vector<BookOrder> &orders)

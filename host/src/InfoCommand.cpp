@@ -1,0 +1,138 @@
+#include "InfoCommand.h"
+
+#include <windows.h>
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "PluginModule.h"
+
+namespace {
+
+// The plug-in may ask for data while it starts; info answers nothing.
+int CALLBACK AnswerNothing(LPCSTR, short, int, void *, int, PluginReserved, PluginReserved, int, int) { return 0; }
+
+int CALLBACK IgnoreLink(LPCSTR, int, LPCSTR, int, int, int, int) { return 0; }
+
+// A text field of the module information: at most `size` bytes, cut at the
+// first NUL.
+std::string Field(const BYTE *info, size_t offset, size_t size) {
+  const char *p = reinterpret_cast<const char *>(info + offset);
+  return std::string(p, strnlen(p, size));
+}
+
+// The plain scheme info hands over: a dark background, light text.
+void DefaultScheme(PluginColourBlock *colours, PluginFontBlock *fonts) {
+  std::memset(colours, 0, sizeof *colours);
+  std::memset(fonts, 0, sizeof *fonts);
+  const COLORREF slots[12] = {RGB(0, 0, 0),   0, RGB(192, 192, 192), 0, 0, RGB(255, 60, 60), 0,
+                              RGB(0, 230, 0), RGB(255, 255, 255), 0, 0, RGB(0, 0, 128)};
+  std::memcpy(colours->abyData, slots, sizeof slots);
+  const char face[] = "\xCB\xCE\xCC\xE5";  // 宋体
+  std::memcpy(fonts->abyData, face, sizeof face);
+  std::memcpy(fonts->abyData + 42, face, sizeof face);
+  const short height = -12;
+  std::memcpy(fonts->abyData + 40, &height, 2);
+  std::memcpy(fonts->abyData + 82, &height, 2);
+}
+
+void PrintVersion(const std::string &path, std::ostream &out) {
+  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), nullptr);
+  if (size == 0) {
+    out << "version resource: none\n";
+    return;
+  }
+  std::vector<BYTE> block(size);
+  if (!GetFileVersionInfoA(path.c_str(), 0, size, block.data())) {
+    out << "version resource: unreadable\n";
+    return;
+  }
+  LPVOID p = nullptr;
+  UINT len = 0;
+  if (VerQueryValueA(block.data(), "\\", &p, &len) && len >= sizeof(VS_FIXEDFILEINFO)) {
+    const auto *fixed = static_cast<const VS_FIXEDFILEINFO *>(p);
+    char line[128];
+    std::snprintf(line, sizeof line, "file version:     %u.%u.%u.%u\nproduct version:  %u.%u.%u.%u\n",
+                  fixed->dwFileVersionMS >> 16, fixed->dwFileVersionMS & 0xFFFF, fixed->dwFileVersionLS >> 16,
+                  fixed->dwFileVersionLS & 0xFFFF, fixed->dwProductVersionMS >> 16,
+                  fixed->dwProductVersionMS & 0xFFFF, fixed->dwProductVersionLS >> 16,
+                  fixed->dwProductVersionLS & 0xFFFF);
+    out << line;
+  }
+  if (!VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &p, &len) || len < 4) return;
+  const WORD *translation = static_cast<const WORD *>(p);
+  char table[16];
+  std::snprintf(table, sizeof table, "%04x%04x", translation[0], translation[1]);
+  char line[64];
+  std::snprintf(line, sizeof line, "language:         0x%04X, code page %u\n", translation[0], translation[1]);
+  out << line;
+  static const char *const kNames[] = {"FileDescription", "FileVersion", "InternalName", "OriginalFilename",
+                                       "ProductName",     "ProductVersion", "CompanyName", "LegalCopyright"};
+  for (const char *name : kNames) {
+    const std::string query = std::string("\\StringFileInfo\\") + table + "\\" + name;
+    if (!VerQueryValueA(block.data(), query.c_str(), &p, &len)) continue;
+    std::string label = std::string(name) + ":";
+    label.resize(18, ' ');
+    out << label << GbkToUtf8(static_cast<const char *>(p)) << "\n";
+  }
+}
+
+}  // namespace
+
+std::string GbkToUtf8(const std::string &gbk) {
+  iconv_t cd = iconv_open("UTF-8", "GBK");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return gbk;
+  std::string out;
+  char buf[256];
+  char *src = const_cast<char *>(gbk.data());
+  size_t srcLeft = gbk.size();
+  while (srcLeft > 0) {
+    char *dst = buf;
+    size_t dstLeft = sizeof buf;
+    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buf, static_cast<size_t>(dst - buf));
+    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+      out += "\xEF\xBF\xBD";  // U+FFFD for a byte that starts no GBK character
+      ++src;
+      --srcLeft;
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+int RunInfoCommand(const std::string &path, std::ostream &out, std::ostream &err) {
+  PluginModule plugin;
+  std::string error;
+  if (!plugin.Load(path, &error)) {
+    err << "varnel: " << error << "\n";
+    return 1;
+  }
+  BYTE info[PluginModule::kModuleInfoSize + 1] = {};
+  plugin.GetModuleInfo(info);
+  plugin.InitModule();
+  plugin.RegisterCallBack(AnswerNothing, IgnoreLink);
+  PluginColourBlock colours;
+  PluginFontBlock fonts;
+  DefaultScheme(&colours, &fonts);
+  plugin.SetScheme(colours, fonts);
+
+  WORD kind = 0;
+  std::memcpy(&kind, info + 168, 2);
+  out << "plug-in:          " << path << "\n"
+      << "module name:      " << GbkToUtf8(Field(info, 4, 41)) << "\n"
+      << "module title:     " << GbkToUtf8(Field(info, 45, 41)) << "\n"
+      << "host platform:    " << GbkToUtf8(Field(info, 86, 41)) << "\n"
+      << "module version:   " << GbkToUtf8(Field(info, 127, 41)) << "\n"
+      << "module kind:      " << kind << " (flags " << static_cast<int>(info[175]) << ", "
+      << static_cast<int>(info[176]) << ")\n";
+  PrintVersion(path, out);
+
+  plugin.UnInitModule();
+  plugin.Unload();
+  return 0;
+}

@@ -1,0 +1,7 @@
+#include "afx/wnd_erase.h"
+
+namespace plat {
+
+bool AfxCrackEraseBkgnd(CWnd *, AFX_PMSGW, HDC, LRESULT *) { return false; }
+
+}  // namespace plat

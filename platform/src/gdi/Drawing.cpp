@@ -1,0 +1,198 @@
+// Fills, frames, lines, pixels and blits: the front end maps nothing (the
+// mapping mode is always MM_TEXT), clips to the DC and hands half-open device
+// rectangles to the pixel engine.
+#include <climits>
+#include <cstdint>
+#include <utility>
+
+#include "gdi/DeviceContext.h"
+#include "gdi/PixelEngine.h"
+
+using namespace plat::gdi;
+
+namespace {
+
+// Rectangles from the caller may hold any values: keep them in a range where
+// sums and differences cannot overflow.
+LONG Tame(int64_t v) { return static_cast<LONG>(v < INT_MIN / 4 ? INT_MIN / 4 : v > INT_MAX / 4 ? INT_MAX / 4 : v); }
+RECT Tame(int64_t l, int64_t t, int64_t r, int64_t b) { return RECT{Tame(l), Tame(t), Tame(r), Tame(b)}; }
+
+void FillClipped(DC &dc, const RECT &r, COLORREF color) {
+  RECT c = Intersect(r, DeviceClip(dc));
+  if (!IsEmpty(c)) engine::Fill(*dc.surface, c, ToPixel(color));
+}
+
+// Nearest integer to num / den (den > 0); halves go to the smaller value.
+int64_t RoundHalfDown(int64_t num, int64_t den) {
+  int64_t a = den - 2 * num, b = 2 * den;  // result = -floor(a / b)
+  int64_t q = a >= 0 ? a / b : -((-a + b - 1) / b);
+  return -q;
+}
+
+// A cosmetic line from (x0, y0) up to, not including, (x1, y1): one pixel per
+// column when flatter than 45 degrees, one per row when steeper; a pixel
+// halfway between two candidates goes to the upper one of a column and the
+// left one of a row, as Windows' diamond rule decides.
+template <class Plot>
+void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
+  const int64_t dx = int64_t(x1) - x0, dy = int64_t(y1) - y0;
+  const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  if (adx >= ady) {
+    const int sx = dx < 0 ? -1 : 1;
+    for (int64_t i = 0; i < adx; ++i) plot(x0 + sx * i, y0 + RoundHalfDown(i * dy, adx));
+  } else {
+    const int sy = dy < 0 ? -1 : 1;
+    for (int64_t i = 0; i < ady; ++i) plot(x0 + RoundHalfDown(i * dx, ady), y0 + sy * i);
+  }
+}
+
+}  // namespace
+
+WINUSERAPI int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr) {
+  DC *dc = FindDC(hDC);
+  Brush *b = HandleTable::Get().Find<Brush>(hbr, Kind::Brush);
+  if (!dc || !lprc || !b) return 0;
+  if (!b->hollow) FillClipped(*dc, Tame(lprc->left, lprc->top, lprc->right, lprc->bottom), BrushColor(*dc, *b));
+  return 1;
+}
+
+WINUSERAPI int WINAPI FrameRect(HDC hDC, const RECT *lprc, HBRUSH hbr) {
+  DC *dc = FindDC(hDC);
+  Brush *b = HandleTable::Get().Find<Brush>(hbr, Kind::Brush);
+  if (!dc || !lprc || !b) return 0;
+  const RECT r = Tame(lprc->left, lprc->top, lprc->right, lprc->bottom);
+  if (r.right < r.left || r.bottom < r.top || b->hollow) return 1;
+  const COLORREF c = BrushColor(*dc, *b);
+  FillClipped(*dc, RECT{r.left, r.top, r.right, r.top + 1}, c);
+  FillClipped(*dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, c);
+  FillClipped(*dc, RECT{r.left, r.top, r.left + 1, r.bottom}, c);
+  FillClipped(*dc, RECT{r.right - 1, r.top, r.right, r.bottom}, c);
+  return 1;
+}
+
+WINGDIAPI BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
+  DC *dc = FindDC(hdc);
+  if (!dc) return FALSE;
+  RECT r = Tame(x, y, int64_t(x) + w, int64_t(y) + h);
+  if (r.right < r.left) std::swap(r.left, r.right);
+  if (r.bottom < r.top) std::swap(r.top, r.bottom);
+  switch (rop) {
+    case BLACKNESS: FillClipped(*dc, r, RGB(0, 0, 0)); return TRUE;
+    case WHITENESS: FillClipped(*dc, r, RGB(255, 255, 255)); return TRUE;
+    case PATCOPY:
+      if (!dc->brush->hollow) FillClipped(*dc, r, BrushColor(*dc, *dc->brush));
+      return TRUE;
+    case DSTINVERT: {
+      RECT c = Intersect(r, DeviceClip(*dc));
+      if (!IsEmpty(c)) engine::Invert(*dc->surface, c);
+      return TRUE;
+    }
+    default:
+      return FALSE;
+  }
+}
+
+WINGDIAPI BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
+  DC *dc = FindDC(hdc);
+  if (!dc) return FALSE;
+  if (lppt) *lppt = dc->pos;
+  dc->pos = POINT{x, y};
+  return TRUE;
+}
+
+WINGDIAPI BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt) {
+  DC *dc = FindDC(hdc);
+  if (!dc || !lppt) return FALSE;
+  *lppt = dc->pos;
+  return TRUE;
+}
+
+WINGDIAPI BOOL WINAPI LineTo(HDC hdc, int x, int y) {
+  DC *dc = FindDC(hdc);
+  if (!dc) return FALSE;
+  const POINT from = dc->pos;
+  dc->pos = POINT{x, y};
+  const Pen &pen = *dc->pen;
+  if (pen.style == PS_NULL) return TRUE;
+  const RECT clip = DeviceClip(*dc);
+  if (IsEmpty(clip)) return TRUE;
+  plat::Surface &s = *dc->surface;
+  const uint32_t px = ToPixel(PenColor(*dc, pen));
+  // Every style draws solid. A pen wider than one pixel stamps a square of
+  // its width centred on each pixel of the thin line.
+  const int w = pen.width, off = (w - 1) / 2;
+  WalkLine(from.x, from.y, x, y, [&](int64_t px_x, int64_t px_y) {
+    if (w == 1) {
+      if (px_x >= clip.left && px_x < clip.right && px_y >= clip.top && px_y < clip.bottom)
+        s.Row(static_cast<int>(px_y))[px_x] = px;
+      return;
+    }
+    RECT sq = Intersect(Tame(px_x - off, px_y - off, px_x - off + w, px_y - off + w), clip);
+    if (!IsEmpty(sq)) engine::Fill(s, sq, px);
+  });
+  return TRUE;
+}
+
+WINGDIAPI BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+  DC *dc = FindDC(hdc);
+  if (!dc) return FALSE;
+  RECT r = Tame(left, top, right, bottom);
+  if (r.right < r.left) std::swap(r.left, r.right);
+  if (r.bottom < r.top) std::swap(r.top, r.bottom);
+  // The figure leaves out the right column and the bottom row; with the null
+  // pen the fill alone covers that smaller rectangle.
+  const bool outline = dc->pen->style != PS_NULL;
+  if (!dc->brush->hollow) {
+    RECT in = outline ? RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}
+                      : RECT{r.left, r.top, r.right - 1, r.bottom - 1};
+    FillClipped(*dc, in, BrushColor(*dc, *dc->brush));
+  }
+  if (outline && r.right > r.left && r.bottom > r.top) {
+    const COLORREF c = PenColor(*dc, *dc->pen);
+    FillClipped(*dc, RECT{r.left, r.top, r.right, r.top + 1}, c);
+    FillClipped(*dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, c);
+    FillClipped(*dc, RECT{r.left, r.top, r.left + 1, r.bottom}, c);
+    FillClipped(*dc, RECT{r.right - 1, r.top, r.right, r.bottom}, c);
+  }
+  return TRUE;
+}
+
+WINGDIAPI COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
+  DC *dc = FindDC(hdc);
+  if (!dc) return CLR_INVALID;
+  const RECT c = DeviceClip(*dc);
+  if (x < c.left || x >= c.right || y < c.top || y >= c.bottom) return CLR_INVALID;
+  dc->surface->Row(y)[x] = ToPixel(color);
+  return color & 0xFFFFFF;
+}
+
+WINGDIAPI COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
+  DC *dc = FindDC(hdc);
+  if (!dc) return CLR_INVALID;
+  const RECT c = DeviceClip(*dc);
+  if (x < c.left || x >= c.right || y < c.top || y >= c.bottom) return CLR_INVALID;
+  return ToColor(dc->surface->Row(y)[x]);
+}
+
+WINGDIAPI BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
+  engine::Rop op;
+  switch (rop) {
+    case SRCCOPY: op = engine::Rop::Copy; break;
+    case SRCAND: op = engine::Rop::And; break;
+    case SRCPAINT: op = engine::Rop::Or; break;
+    case SRCINVERT: op = engine::Rop::Xor; break;
+    default: return PatBlt(hdc, x, y, cx, cy, rop);
+  }
+  DC *dst = FindDC(hdc);
+  DC *src = FindDC(hdcSrc);
+  if (!dst || !src) return FALSE;
+  if (cx <= 0 || cy <= 0 || !src->surface) return TRUE;
+  // Target pixels whose source lies outside the source device keep their value.
+  const int64_t ox = int64_t(x1) - x, oy = int64_t(y1) - y;
+  RECT d = Intersect(Tame(x, y, int64_t(x) + cx, int64_t(y) + cy), DeviceClip(*dst));
+  const RECT srcBounds = Tame(-ox, -oy, src->surface->width - ox, src->surface->height - oy);
+  d = Intersect(d, srcBounds);
+  if (IsEmpty(d)) return TRUE;
+  engine::Blit(*dst->surface, d, *src->surface, static_cast<int>(d.left + ox), static_cast<int>(d.top + oy), op);
+  return TRUE;
+}

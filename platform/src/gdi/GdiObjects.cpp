@@ -1,0 +1,296 @@
+#include "gdi/GdiObjects.h"
+
+#include "gdi/DeviceContext.h"
+
+#include <cstring>
+#include <new>
+
+namespace plat::gdi {
+
+HandleTable &HandleTable::Get() {
+  // Never destroyed: objects may still be released while the process exits.
+  static HandleTable *table = new HandleTable;
+  return *table;
+}
+
+static bool IsGdiKind(Kind k) { return k != Kind::Icon; }
+
+HANDLE HandleTable::Add(std::unique_ptr<Object> obj) {
+  uintptr_t key;
+  do {
+    key = m_next;
+    m_next += 4;
+    if (m_next < 0x10000) m_next = 0x10000;
+  } while (m_objects.count(key));
+  Object *o = obj.get();
+  o->handle = reinterpret_cast<HANDLE>(key);
+  if (!o->stock) (IsGdiKind(o->kind) ? m_gdiCount : m_userCount)++;
+  m_objects.emplace(key, std::move(obj));
+  return o->handle;
+}
+
+Object *HandleTable::Find(HANDLE h) const {
+  auto it = m_objects.find(reinterpret_cast<uintptr_t>(h));
+  return it == m_objects.end() ? nullptr : it->second.get();
+}
+
+void HandleTable::Remove(HANDLE h) {
+  auto it = m_objects.find(reinterpret_cast<uintptr_t>(h));
+  if (it == m_objects.end()) return;
+  if (!it->second->stock) (IsGdiKind(it->second->kind) ? m_gdiCount : m_userCount)--;
+  m_objects.erase(it);
+}
+
+namespace {
+
+template <class T>
+T *AddStock(std::unique_ptr<T> obj) {
+  obj->stock = true;
+  T *raw = obj.get();
+  HandleTable::Get().Add(std::move(obj));
+  return raw;
+}
+
+Object *MakeStock(int i) {
+  switch (i) {
+    case WHITE_BRUSH:
+    case LTGRAY_BRUSH:
+    case GRAY_BRUSH:
+    case DKGRAY_BRUSH:
+    case BLACK_BRUSH:
+    case NULL_BRUSH:
+    case DC_BRUSH: {
+      static const COLORREF shades[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
+                                        RGB(64, 64, 64), RGB(0, 0, 0)};
+      auto b = std::make_unique<Brush>();
+      if (i == NULL_BRUSH) b->hollow = true;
+      else if (i == DC_BRUSH) b->dcBrush = true;
+      else b->color = shades[i];
+      return AddStock(std::move(b));
+    }
+    case WHITE_PEN:
+    case BLACK_PEN:
+    case NULL_PEN:
+    case DC_PEN: {
+      auto p = std::make_unique<Pen>();
+      if (i == WHITE_PEN) p->color = RGB(255, 255, 255);
+      if (i == NULL_PEN) p->style = PS_NULL;
+      if (i == DC_PEN) p->dcPen = true;
+      return AddStock(std::move(p));
+    }
+    case OEM_FIXED_FONT:
+    case ANSI_FIXED_FONT:
+    case ANSI_VAR_FONT:
+    case SYSTEM_FONT:
+    case DEVICE_DEFAULT_FONT:
+    case SYSTEM_FIXED_FONT:
+    case DEFAULT_GUI_FONT: {
+      // Face "" and height 0: the default CJK face at the default size; the
+      // fixed fonts ask for a fixed pitch.
+      auto f = std::make_unique<Font>();
+      f->lf.lfWeight = FW_NORMAL;
+      f->lf.lfCharSet = GB2312_CHARSET;
+      if (i == OEM_FIXED_FONT || i == ANSI_FIXED_FONT || i == SYSTEM_FIXED_FONT)
+        f->lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+      return AddStock(std::move(f));
+    }
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+Object *StockObject(int i) {
+  static Object *stock[DC_PEN + 1] = {};
+  static bool made[DC_PEN + 1] = {};
+  if (i < 0 || i > DC_PEN) return nullptr;
+  if (!made[i]) {
+    made[i] = true;
+    stock[i] = MakeStock(i);
+  }
+  return stock[i];
+}
+
+Bitmap *DefaultBitmap() {
+  static Bitmap *bitmap = [] {
+    auto b = std::make_unique<Bitmap>();
+    b->bitsPixel = 1;
+    b->surface = std::make_shared<Surface>();
+    b->surface->Resize(1, 1);
+    b->surface->pixels[0] = 0;
+    return AddStock(std::move(b));
+  }();
+  return bitmap;
+}
+
+// Bitmaps larger than this many pixels are refused (a quarter of a gigapixel
+// would already take a gigabyte).
+static const uint64_t kMaxBitmapPixels = uint64_t(1) << 26;
+
+static HBITMAP NewBitmap(int cx, int cy, int bitsPixel) {
+  if (cx < 0 || cy < 0) return nullptr;
+  if (cx == 0 || cy == 0) cx = cy = 1;
+  if (uint64_t(cx) * uint64_t(cy) > kMaxBitmapPixels) return nullptr;
+  try {
+    auto b = std::make_unique<Bitmap>();
+    b->bitsPixel = bitsPixel;
+    b->surface = std::make_shared<Surface>();
+    b->surface->Resize(cx, cy);
+    return static_cast<HBITMAP>(HandleTable::Get().Add(std::move(b)));
+  } catch (const std::bad_alloc &) {
+    return nullptr;
+  }
+}
+
+}  // namespace plat::gdi
+
+using namespace plat::gdi;
+
+WINGDIAPI HGDIOBJ WINAPI GetStockObject(int i) {
+  Object *o = StockObject(i);
+  return o ? o->handle : nullptr;
+}
+
+WINGDIAPI HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
+  if (iStyle < PS_SOLID || iStyle > PS_INSIDEFRAME) return nullptr;
+  auto p = std::make_unique<Pen>();
+  p->style = iStyle;
+  p->width = cWidth < 1 ? 1 : cWidth;
+  p->color = color & 0xFFFFFF;
+  return static_cast<HPEN>(HandleTable::Get().Add(std::move(p)));
+}
+
+WINGDIAPI HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
+  auto b = std::make_unique<Brush>();
+  b->color = color & 0xFFFFFF;
+  return static_cast<HBRUSH>(HandleTable::Get().Add(std::move(b)));
+}
+
+WINGDIAPI HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf) {
+  if (!lplf) return nullptr;
+  auto f = std::make_unique<Font>();
+  f->lf = *lplf;
+  f->lf.lfFaceName[LF_FACESIZE - 1] = '\0';
+  return static_cast<HFONT>(HandleTable::Get().Add(std::move(f)));
+}
+
+WINGDIAPI HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight,
+                                   DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet,
+                                   DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality,
+                                   DWORD iPitchAndFamily, LPCSTR pszFaceName) {
+  LOGFONTA lf{};
+  lf.lfHeight = cHeight;
+  lf.lfWidth = cWidth;
+  lf.lfEscapement = cEscapement;
+  lf.lfOrientation = cOrientation;
+  lf.lfWeight = cWeight;
+  lf.lfItalic = static_cast<BYTE>(bItalic != 0);
+  lf.lfUnderline = static_cast<BYTE>(bUnderline != 0);
+  lf.lfStrikeOut = static_cast<BYTE>(bStrikeOut != 0);
+  lf.lfCharSet = static_cast<BYTE>(iCharSet);
+  lf.lfOutPrecision = static_cast<BYTE>(iOutPrecision);
+  lf.lfClipPrecision = static_cast<BYTE>(iClipPrecision);
+  lf.lfQuality = static_cast<BYTE>(iQuality);
+  lf.lfPitchAndFamily = static_cast<BYTE>(iPitchAndFamily);
+  if (pszFaceName) {
+    // Windows keeps at most LF_FACESIZE - 1 bytes of the name.
+    size_t n = strnlen(pszFaceName, LF_FACESIZE - 1);
+    memcpy(lf.lfFaceName, pszFaceName, n);
+  }
+  return CreateFontIndirectA(&lf);
+}
+
+WINGDIAPI HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
+  if (!FindDC(hdc)) return nullptr;
+  return NewBitmap(cx, cy, 32);
+}
+
+WINGDIAPI HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const void *lpBits) {
+  if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) return nullptr;
+  HBITMAP h = NewBitmap(nWidth, nHeight, static_cast<int>(nBitCount));
+  Bitmap *b = HandleTable::Get().Find<Bitmap>(h, Kind::Bitmap);
+  if (!b || !lpBits) return h;
+  const BYTE *bits = static_cast<const BYTE *>(lpBits);
+  plat::Surface &s = *b->surface;
+  if (nBitCount == 32) {
+    for (int y = 0; y < s.height; ++y) memcpy(s.Row(y), bits + size_t(y) * s.width * 4, size_t(s.width) * 4);
+  } else {
+    const size_t stride = ((size_t(s.width) + 15) / 16) * 2;  // rows WORD aligned
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x)
+        s.Row(y)[x] = (bits[y * stride + x / 8] & (0x80 >> (x % 8))) ? 0xFFFFFF : 0;
+  }
+  return h;
+}
+
+WINGDIAPI BOOL WINAPI DeleteObject(HGDIOBJ h) {
+  HandleTable &t = HandleTable::Get();
+  Object *o = t.Find(h);
+  if (!o || o->kind == Kind::DC || o->kind == Kind::Icon) return FALSE;
+  if (o->stock) return TRUE;
+  // Windows refuses to delete an object that is selected into a DC.
+  if (o->selections > 0) return FALSE;
+  if (o->kind == Kind::Bitmap && static_cast<Bitmap *>(o)->selectedInto) return FALSE;
+  ForgetTemporaryWrapper(h);
+  t.Remove(h);
+  return TRUE;
+}
+
+WINGDIAPI DWORD WINAPI GetObjectType(HGDIOBJ h) {
+  Object *o = HandleTable::Get().Find(h);
+  if (!o) return 0;
+  switch (o->kind) {
+    case Kind::Pen: return OBJ_PEN;
+    case Kind::Brush: return OBJ_BRUSH;
+    case Kind::Font: return OBJ_FONT;
+    case Kind::Bitmap: return OBJ_BITMAP;
+    case Kind::DC: return static_cast<DC *>(o)->memory ? OBJ_MEMDC : OBJ_DC;
+    case Kind::Icon: return 0;
+  }
+  return 0;
+}
+
+WINGDIAPI int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
+  Object *o = HandleTable::Get().Find(h);
+  if (!o) return 0;
+  auto give = [&](const void *data, int size) {
+    if (!pv) return size;
+    if (c < size) return 0;
+    memcpy(pv, data, static_cast<size_t>(size));
+    return size;
+  };
+  switch (o->kind) {
+    case Kind::Pen: {
+      auto *p = static_cast<Pen *>(o);
+      LOGPEN lp{static_cast<UINT>(p->style), {p->width, 0}, p->color};
+      return give(&lp, sizeof lp);
+    }
+    case Kind::Brush: {
+      auto *b = static_cast<Brush *>(o);
+      LOGBRUSH lb{static_cast<UINT>(b->hollow ? BS_NULL : BS_SOLID), b->color, 0};
+      return give(&lb, sizeof lb);
+    }
+    case Kind::Font:
+      return give(&static_cast<Font *>(o)->lf, sizeof(LOGFONTA));
+    case Kind::Bitmap: {
+      auto *b = static_cast<Bitmap *>(o);
+      BITMAP bm{};
+      bm.bmWidth = b->surface->width;
+      bm.bmHeight = b->surface->height;
+      bm.bmPlanes = 1;
+      bm.bmBitsPixel = static_cast<WORD>(b->bitsPixel);
+      bm.bmWidthBytes = b->bitsPixel == 32 ? bm.bmWidth * 4 : ((bm.bmWidth + 15) / 16) * 2;
+      return give(&bm, sizeof bm);
+    }
+    default:
+      return 0;
+  }
+}
+
+WINUSERAPI DWORD WINAPI GetGuiResources(HANDLE, DWORD uiFlags) {
+  const HandleTable &t = HandleTable::Get();
+  if (uiFlags == GR_GDIOBJECTS) return t.GdiCount();
+  if (uiFlags == GR_USEROBJECTS) return t.UserCount();
+  return 0;
+}

@@ -1,0 +1,235 @@
+// FreeType and fontconfig live only in this file.
+#include "text/FontEngine.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <unordered_map>
+
+namespace plat::text {
+namespace {
+
+FT_Library Library() {
+  static FT_Library lib = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l) != 0) l = nullptr;
+    return l;
+  }();
+  return lib;
+}
+
+struct FaceFile {
+  std::string path;
+  int index = 0;
+  std::string family;
+};
+
+// The family that stands in for every Chinese face: its bitmap strikes give
+// the crisp 12 to 16 pixel look of a classic Chinese screen.
+const char kCjkFamily[] = "WenQuanYi Zen Hei Sharp";
+
+// Names of Chinese faces (UTF-8, Latin letters in lower case) and the empty
+// name of the default font: all drawn with the CJK family.
+bool IsChineseFaceName(const std::string &lower) {
+  static const char *const names[] = {
+      "",         "\xE5\xAE\x8B\xE4\xBD\x93" /* 宋体 */, "\xE6\x96\xB0\xE5\xAE\x8B\xE4\xBD\x93" /* 新宋体 */,
+      "\xE9\xBB\x91\xE4\xBD\x93" /* 黑体 */, "\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91" /* 微软雅黑 */,
+      "\xE6\xA5\xB7\xE4\xBD\x93" /* 楷体 */, "\xE4\xBB\xBF\xE5\xAE\x8B" /* 仿宋 */,
+      "\xE9\x9A\xB6\xE4\xB9\xA6" /* 隶书 */, "\xE5\xB9\xBC\xE5\x9C\x86" /* 幼圆 */,
+      "simsun",   "nsimsun", "simhei", "microsoft yahei", "kaiti", "fangsong", "system", "fixedsys"};
+  for (const char *n : names)
+    if (lower == n) return true;
+  return false;
+}
+
+bool Match(const std::string &family, bool chinese, bool fixed, FaceFile &out) {
+  static bool ready = FcInit() == FcTrue;
+  if (!ready) return false;
+  FcPattern *pat = FcPatternCreate();
+  if (!pat) return false;
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.c_str()));
+  if (chinese) FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8 *>("zh-cn"));
+  if (fixed) FcPatternAddInteger(pat, FC_SPACING, FC_MONO);
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result = FcResultNoMatch;
+  FcPattern *m = FcFontMatch(nullptr, pat, &result);
+  FcPatternDestroy(pat);
+  if (!m) return false;
+  FcChar8 *file = nullptr, *fam = nullptr;
+  int index = 0;
+  bool ok = FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch;
+  if (ok) {
+    out.path = reinterpret_cast<const char *>(file);
+    if (FcPatternGetInteger(m, FC_INDEX, 0, &index) == FcResultMatch) out.index = index;
+    if (FcPatternGetString(m, FC_FAMILY, 0, &fam) == FcResultMatch) out.family = reinterpret_cast<const char *>(fam);
+  }
+  FcPatternDestroy(m);
+  return ok;
+}
+
+const FaceFile *CjkFace() {
+  static FaceFile face;
+  static bool found = Match(kCjkFamily, true, false, face);
+  return found ? &face : nullptr;
+}
+
+// Face names map to files once: the same name always gives the same face.
+const FaceFile *ResolveFace(const std::string &name, bool fixed) {
+  static std::map<std::pair<std::string, bool>, FaceFile> cache;
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
+  if (IsChineseFaceName(lower) && !(fixed && lower.empty())) return CjkFace();
+  auto key = std::make_pair(lower, fixed);
+  auto it = cache.find(key);
+  if (it != cache.end()) return &it->second;
+  FaceFile f;
+  if (!Match(lower.empty() ? "monospace" : name, false, fixed, f)) return CjkFace();
+  return &cache.emplace(key, f).first->second;
+}
+
+// One FreeType face per file, index and pixel size; never closed.
+FT_Face OpenFace(const FaceFile &file, int ppem) {
+  static std::map<std::tuple<std::string, int, int>, FT_Face> faces;
+  auto key = std::make_tuple(file.path, file.index, ppem);
+  auto it = faces.find(key);
+  if (it != faces.end()) return it->second;
+  FT_Face face = nullptr;
+  if (!Library() || FT_New_Face(Library(), file.path.c_str(), file.index, &face) != 0) face = nullptr;
+  if (face && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem)) != 0) {
+    FT_Done_Face(face);
+    face = nullptr;
+  }
+  faces.emplace(key, face);
+  return face;
+}
+
+FontMetrics MeasureFace(FT_Face face, int ppem) {
+  FontMetrics m;
+  const FT_Size_Metrics &sm = face->size->metrics;
+  m.emPixels = ppem;
+  m.ascent = static_cast<int>((sm.ascender + 63) >> 6);
+  m.descent = static_cast<int>((-sm.descender + 63) >> 6);
+  if (m.ascent + m.descent < ppem) m.ascent = ppem - m.descent;
+  m.height = m.ascent + m.descent;
+  m.internalLeading = m.height - ppem;
+  m.maxCharWidth = static_cast<int>((sm.max_advance + 63) >> 6);
+  m.fixedPitch = FT_IS_FIXED_WIDTH(face);
+  return m;
+}
+
+class FtFont : public RealFont {
+ public:
+  FtFont(FT_Face primary, FT_Face fallback, int ppem, bool bold, bool italic, std::string family)
+      : m_primary(primary), m_fallback(fallback), m_bold(bold), m_italic(italic), m_family(std::move(family)) {
+    m_metrics = MeasureFace(primary, ppem);
+    m_metrics.aveCharWidth = GlyphOf('x').advance;
+  }
+
+  const FontMetrics &Metrics() const override { return m_metrics; }
+  const std::string &FamilyName() const override { return m_family; }
+
+  const Glyph &GlyphOf(uint32_t cp) override {
+    auto it = m_glyphs.find(cp);
+    if (it != m_glyphs.end()) return it->second;
+    return m_glyphs.emplace(cp, Render(cp)).first->second;
+  }
+
+ private:
+  Glyph Render(uint32_t cp) {
+    Glyph g;
+    FT_Face face = m_primary;
+    FT_UInt index = FT_Get_Char_Index(face, cp);
+    if (index == 0 && m_fallback) {
+      FT_UInt other = FT_Get_Char_Index(m_fallback, cp);
+      if (other != 0) {
+        face = m_fallback;
+        index = other;
+      }
+    }
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) return g;
+    FT_GlyphSlot slot = face->glyph;
+    if (m_italic && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_GlyphSlot_Oblique(slot);
+    if (m_bold) FT_GlyphSlot_Embolden(slot);
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return g;
+    const FT_Bitmap &bm = slot->bitmap;
+    g.left = slot->bitmap_left;
+    g.top = slot->bitmap_top;
+    g.width = static_cast<int>(bm.width);
+    g.height = static_cast<int>(bm.rows);
+    g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    g.mask.assign(size_t(g.width) * size_t(g.height), 0);
+    for (int y = 0; y < g.height; ++y) {
+      const unsigned char *row = bm.buffer + y * bm.pitch;
+      for (int x = 0; x < g.width; ++x) {
+        bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] & (0x80 >> (x & 7))) != 0
+                   : bm.pixel_mode == FT_PIXEL_MODE_GRAY ? row[x] >= 128
+                                                         : false;
+        g.mask[size_t(y) * g.width + x] = ink ? 1 : 0;
+      }
+    }
+    return g;
+  }
+
+  FT_Face m_primary;
+  FT_Face m_fallback;
+  bool m_bold;
+  bool m_italic;
+  std::string m_family;
+  FontMetrics m_metrics;
+  std::unordered_map<uint32_t, Glyph> m_glyphs;
+};
+
+// The em size for a LOGFONT height: negative is the character height itself;
+// positive is the cell height, and the mapper takes the largest size whose
+// cell is not taller.
+int EmPixelsFor(const FaceFile &file, int height) {
+  if (height == 0) return kDefaultCharHeight;
+  if (height < 0) return std::min(-static_cast<long>(height), 2048L);
+  height = std::min(height, 2048);
+  for (int ppem = height; ppem > 1; --ppem) {
+    FT_Face f = OpenFace(file, ppem);
+    if (f && MeasureFace(f, ppem).height <= height) return ppem;
+  }
+  return 1;
+}
+
+}  // namespace
+
+std::shared_ptr<RealFont> Realise(const FontRequest &rq) {
+  struct Key {
+    std::string face;
+    int height, weight;
+    bool italic, fixed;
+    bool operator<(const Key &o) const {
+      return std::tie(face, height, weight, italic, fixed) < std::tie(o.face, o.height, o.weight, o.italic, o.fixed);
+    }
+  };
+  static std::map<Key, std::shared_ptr<RealFont>> fonts;
+  Key key{rq.faceUtf8, rq.height, rq.weight >= 600 ? 700 : 400, rq.italic, rq.fixedPitch};
+  auto it = fonts.find(key);
+  if (it != fonts.end()) return it->second;
+
+  std::shared_ptr<RealFont> font;
+  const FaceFile *file = ResolveFace(rq.faceUtf8, rq.fixedPitch);
+  if (file) {
+    const int ppem = EmPixelsFor(*file, rq.height);
+    FT_Face primary = OpenFace(*file, ppem);
+    const FaceFile *cjk = CjkFace();
+    FT_Face fallback = cjk && cjk != file ? OpenFace(*cjk, ppem) : nullptr;
+    if (!primary && fallback) std::swap(primary, fallback);
+    if (primary)
+      font = std::make_shared<FtFont>(primary, fallback, ppem, key.weight >= 700 && !(primary->style_flags & FT_STYLE_FLAG_BOLD),
+                                      rq.italic && !(primary->style_flags & FT_STYLE_FLAG_ITALIC), file->family);
+  }
+  fonts.emplace(key, font);
+  return font;
+}
+
+}  // namespace plat::text

@@ -1,0 +1,41 @@
+#include "text/GbkDecoder.h"
+
+#include <iconv.h>
+
+namespace plat::text {
+
+static uint32_t DecodeOne(const unsigned char *p, size_t avail, size_t &used) {
+  static iconv_t cd = iconv_open("UTF-32LE", "GBK");
+  used = 1;
+  if (cd == reinterpret_cast<iconv_t>(-1)) return 0xFFFD;
+  const size_t len = avail >= 2 ? 2 : 1;
+  unsigned char out[4] = {};
+  char *in = reinterpret_cast<char *>(const_cast<unsigned char *>(p));
+  size_t inLeft = len, outLeft = sizeof out;
+  char *o = reinterpret_cast<char *>(out);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
+  if (outLeft != 0 || (r == static_cast<size_t>(-1) && outLeft == sizeof out)) return 0xFFFD;
+  used = len - inLeft;
+  return uint32_t(out[0]) | uint32_t(out[1]) << 8 | uint32_t(out[2]) << 16 | uint32_t(out[3]) << 24;
+}
+
+void DecodeGbk(const char *bytes, size_t n, std::vector<uint32_t> &out, std::vector<size_t> *starts) {
+  out.clear();
+  if (starts) starts->clear();
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes);
+  size_t i = 0;
+  while (i < n) {
+    if (starts) starts->push_back(i);
+    if (p[i] < 0x80) {
+      out.push_back(p[i]);
+      ++i;
+      continue;
+    }
+    size_t used = 1;
+    out.push_back(DecodeOne(p + i, n - i, used));
+    i += used ? used : 1;
+  }
+}
+
+}  // namespace plat::text

@@ -1,0 +1,250 @@
+// TextOutA, DrawTextA and the text measures on a DC's selected font.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gdi/DeviceContext.h"
+#include "gdi/PixelEngine.h"
+#include "text/FontEngine.h"
+#include "text/GbkDecoder.h"
+
+using namespace plat::gdi;
+using plat::text::RealFont;
+
+namespace {
+
+void AppendUtf8(std::string &s, uint32_t cp) {
+  if (cp < 0x80) {
+    s += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    s += static_cast<char>(0xC0 | (cp >> 6));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    s += static_cast<char>(0xE0 | (cp >> 12));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (cp >> 18));
+    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+RealFont *FontOf(DC &dc) {
+  Font &f = *dc.font;
+  if (!f.real) {
+    plat::text::FontRequest rq;
+    std::vector<uint32_t> cps;
+    plat::text::DecodeGbk(f.lf.lfFaceName, strnlen(f.lf.lfFaceName, LF_FACESIZE), cps);
+    for (uint32_t cp : cps) AppendUtf8(rq.faceUtf8, cp);
+    rq.height = f.lf.lfHeight;
+    rq.weight = f.lf.lfWeight;
+    rq.italic = f.lf.lfItalic != 0;
+    rq.fixedPitch = (f.lf.lfPitchAndFamily & 3) == FIXED_PITCH;
+    f.real = plat::text::Realise(rq);
+  }
+  return f.real.get();
+}
+
+int RunWidth(RealFont &font, const std::vector<uint32_t> &cps) {
+  int w = 0;
+  for (uint32_t cp : cps) w += font.GlyphOf(cp).advance;
+  return w;
+}
+
+// Draws one line of text with its cell's top-left corner at (x, y), clipped
+// to clip. mark is the index of the character that gets a prefix underline,
+// or -1.
+void DrawRun(DC &dc, RealFont &font, const std::vector<uint32_t> &cps, int x, int y, const RECT &clip, long mark) {
+  if (IsEmpty(clip)) return;
+  plat::Surface &s = *dc.surface;
+  const plat::text::FontMetrics &m = font.Metrics();
+  const int width = RunWidth(font, cps);
+  if (dc.bkMode == OPAQUE) {
+    RECT box = Intersect(RECT{x, y, x + width, y + m.height}, clip);
+    if (!IsEmpty(box)) engine::Fill(s, box, ToPixel(dc.bkColor));
+  }
+  const uint32_t ink = ToPixel(dc.textColor);
+  auto hline = [&](int x0, int x1, int row) {
+    RECT r = Intersect(RECT{x0, row, x1, row + 1}, clip);
+    if (!IsEmpty(r)) engine::Fill(s, r, ink);
+  };
+  const int baseline = y + m.ascent;
+  int pen = x;
+  for (size_t i = 0; i < cps.size(); ++i) {
+    const plat::text::Glyph &g = font.GlyphOf(cps[i]);
+    const int gx = pen + g.left, gy = baseline - g.top;
+    const int y0 = std::max<int>(gy, clip.top), y1 = std::min<int>(gy + g.height, clip.bottom);
+    const int x0 = std::max<int>(gx, clip.left), x1 = std::min<int>(gx + g.width, clip.right);
+    for (int py = y0; py < y1; ++py) {
+      const uint8_t *mrow = g.mask.data() + size_t(py - gy) * g.width;
+      uint32_t *row = s.Row(py);
+      for (int px = x0; px < x1; ++px)
+        if (mrow[px - gx]) row[px] = ink;
+    }
+    if (static_cast<long>(i) == mark) hline(pen, pen + g.advance, baseline + 1);
+    pen += g.advance;
+  }
+  if (dc.font->lf.lfUnderline) hline(x, x + width, baseline + 1);
+  if (dc.font->lf.lfStrikeOut) hline(x, x + width, baseline - m.emPixels / 3);
+}
+
+// A negative count means the string ends at its NUL (-1 only, as Windows
+// reads it); other negatives are refused.
+bool Length(LPCSTR s, int c, size_t &n) {
+  n = 0;
+  if (!s) return c == 0;
+  if (c == -1) {
+    n = strlen(s);
+    return true;
+  }
+  if (c < 0) return false;
+  n = static_cast<size_t>(c);
+  return true;
+}
+
+}  // namespace
+
+WINGDIAPI BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
+  DC *dc = FindDC(hdc);
+  if (!dc || !lpString || c < 0) return FALSE;
+  RealFont *font = FontOf(*dc);
+  if (!font) return FALSE;
+  std::vector<uint32_t> cps;
+  plat::text::DecodeGbk(lpString, static_cast<size_t>(c), cps);
+  DrawRun(*dc, *font, cps, x, y, DeviceClip(*dc), -1);
+  return TRUE;
+}
+
+WINGDIAPI BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
+  DC *dc = FindDC(hdc);
+  if (!dc || !psizl || c < 0 || (c > 0 && !lpString)) return FALSE;
+  RealFont *font = FontOf(*dc);
+  if (!font) return FALSE;
+  std::vector<uint32_t> cps;
+  plat::text::DecodeGbk(lpString ? lpString : "", static_cast<size_t>(c), cps);
+  psizl->cx = RunWidth(*font, cps);
+  psizl->cy = font->Metrics().height;
+  return TRUE;
+}
+
+WINGDIAPI BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
+  DC *dc = FindDC(hdc);
+  if (!dc || !lptm) return FALSE;
+  RealFont *font = FontOf(*dc);
+  if (!font) return FALSE;
+  const plat::text::FontMetrics &m = font->Metrics();
+  const LOGFONTA &lf = dc->font->lf;
+  TEXTMETRICA tm{};
+  tm.tmHeight = m.height;
+  tm.tmAscent = m.ascent;
+  tm.tmDescent = m.descent;
+  tm.tmInternalLeading = m.internalLeading;
+  tm.tmAveCharWidth = m.aveCharWidth;
+  tm.tmMaxCharWidth = m.maxCharWidth;
+  tm.tmWeight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
+  tm.tmDigitizedAspectX = tm.tmDigitizedAspectY = 96;
+  tm.tmFirstChar = 0x20;
+  tm.tmLastChar = 0xFF;
+  tm.tmDefaultChar = 0x1F;
+  tm.tmBreakChar = 0x20;
+  tm.tmItalic = lf.lfItalic;
+  tm.tmUnderlined = lf.lfUnderline;
+  tm.tmStruckOut = lf.lfStrikeOut;
+  // TMPF_FIXED_PITCH set means a variable pitch, as Windows defines the bit.
+  tm.tmPitchAndFamily = static_cast<BYTE>((lf.lfPitchAndFamily & 0xF0) | TMPF_TRUETYPE | TMPF_VECTOR |
+                                          (m.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+  tm.tmCharSet = lf.lfCharSet;
+  *lptm = tm;
+  return TRUE;
+}
+
+WINGDIAPI int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName) {
+  DC *dc = FindDC(hdc);
+  if (!dc) return 0;
+  const char *face = dc->font->lf.lfFaceName;
+  const int len = static_cast<int>(strnlen(face, LF_FACESIZE - 1));
+  if (!lpName) return len + 1;
+  if (c <= 0) return 0;
+  const int n = len < c - 1 ? len : c - 1;
+  memcpy(lpName, face, static_cast<size_t>(n));
+  lpName[n] = '\0';
+  return n + 1;
+}
+
+WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
+  DC *dc = FindDC(hdc);
+  size_t n = 0;
+  if (!dc || !lprc || !Length(lpchText, cchText, n)) return 0;
+  RealFont *font = FontOf(*dc);
+  if (!font) return 0;
+  const int lineHeight = font->Metrics().height;
+
+  // Lines end at CR, LF or CR-LF unless DT_SINGLELINE; "&x" marks x with an
+  // underline and "&&" is one "&" unless DT_NOPREFIX.
+  struct Line {
+    std::vector<uint32_t> cps;
+    long mark = -1;
+    int width = 0;
+  };
+  std::vector<Line> lines(1);
+  std::string bytes;
+  long markByte = -1;
+  auto finish = [&](Line &line) {
+    std::vector<size_t> starts;
+    plat::text::DecodeGbk(bytes.data(), bytes.size(), line.cps, &starts);
+    for (size_t i = 0; markByte >= 0 && i < starts.size(); ++i)
+      if (starts[i] == static_cast<size_t>(markByte)) line.mark = static_cast<long>(i);
+    line.width = RunWidth(*font, line.cps);
+    bytes.clear();
+    markByte = -1;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const char ch = lpchText[i];
+    if (!(format & DT_SINGLELINE) && (ch == '\r' || ch == '\n')) {
+      if (ch == '\r' && i + 1 < n && lpchText[i + 1] == '\n') ++i;
+      finish(lines.back());
+      lines.emplace_back();
+      continue;
+    }
+    if (!(format & DT_NOPREFIX) && ch == '&') {
+      if (i + 1 < n && lpchText[i + 1] == '&') {
+        bytes += '&';
+        ++i;
+      } else if (markByte < 0 && i + 1 < n) {
+        markByte = static_cast<long>(bytes.size());
+      }
+      continue;
+    }
+    bytes += ch;
+  }
+  finish(lines.back());
+
+  const int textHeight = lineHeight * static_cast<int>(lines.size());
+  if (format & DT_CALCRECT) {
+    int widest = 0;
+    for (const Line &l : lines) widest = std::max(widest, l.width);
+    lprc->right = lprc->left + widest;
+    lprc->bottom = lprc->top + textHeight;
+    return textHeight;
+  }
+
+  int y = lprc->top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_BOTTOM) y = lprc->bottom - lineHeight;
+    else if (format & DT_VCENTER) y = lprc->top + ((lprc->bottom - lprc->top) - lineHeight) / 2;
+  }
+  const RECT clip = (format & DT_NOCLIP) ? DeviceClip(*dc) : Intersect(*lprc, DeviceClip(*dc));
+  for (const Line &l : lines) {
+    int x = lprc->left;
+    // Text wider than its rectangle is centred all the same; the clip cuts
+    // both sides. The halves round towards the left.
+    if (format & DT_CENTER) x = lprc->left + (((lprc->right - lprc->left) - l.width) >> 1);
+    else if (format & DT_RIGHT) x = lprc->right - l.width;
+    DrawRun(*dc, *font, l.cps, x, y, clip, l.mark);
+    y += lineHeight;
+  }
+  return textHeight;
+}

@@ -1,0 +1,87 @@
+// Reading the pixels of the screen and of windows. Each window keeps its
+// own surface; the screen is their composition, back to front, each window
+// clipped to its parent's client area.
+#include <string.h>
+
+#include <algorithm>
+
+#include <plathost.h>
+
+#include "user/internals.h"
+#include "user/wnd.h"
+
+using namespace plat;
+
+namespace {
+
+struct Target {
+  uint32_t *pixels;
+  int stride;
+  int width;
+  int height;
+};
+
+// Draws w at origin (its top-left in target coordinates) within clip, then
+// its shown children from the back.
+void Compose(const Wnd *w, POINT origin, RECT clip, const Target &t) {
+  RECT area = {origin.x, origin.y, origin.x + w->Width(), origin.y + w->Height()};
+  RECT vis;
+  if (!IntersectRect(&vis, &area, &clip)) return;
+  const Surface &s = *w->surface;
+  for (int y = vis.top; y < vis.bottom; ++y) {
+    const int sy = y - origin.y;
+    if (sy >= s.height) break;
+    const int x0 = vis.left, x1 = std::min<int>(vis.right, origin.x + s.width);
+    if (x1 <= x0) continue;
+    memcpy(t.pixels + static_cast<size_t>(y) * t.stride + x0,
+           s.pixels.data() + static_cast<size_t>(sy) * s.width + (x0 - origin.x),
+           static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
+  }
+  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
+    const Wnd *c = it->get();
+    if (!c->Visible()) continue;
+    Compose(c, POINT{origin.x + c->rect.left, origin.y + c->rect.top}, vis, t);
+  }
+}
+
+bool Prepare(uint32_t *pixels, int stride, int w, int h, int *width, int *height, Target *t) {
+  if (width) *width = w;
+  if (height) *height = h;
+  if (pixels == nullptr || stride < w || h < 0) return false;
+  *t = Target{pixels, stride, w, h};
+  for (int y = 0; y < h; ++y) std::fill_n(pixels + static_cast<size_t>(y) * stride, w, 0u);
+  return true;
+}
+
+}  // namespace
+
+BOOL PlatReadScreenPixels(uint32_t *pixels, int stride, int *width, int *height) {
+  Target t;
+  if (!Prepare(pixels, stride, ScreenWidth(), ScreenHeight(), width, height, &t)) return pixels == nullptr;
+  const RECT screen = {0, 0, t.width, t.height};
+  auto &top = TopLevelWindows();
+  for (auto it = top.rbegin(); it != top.rend(); ++it)
+    if ((*it)->Visible()) Compose(it->get(), POINT{(*it)->rect.left, (*it)->rect.top}, screen, t);
+  return TRUE;
+}
+
+BOOL PlatComposeWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width, int *height) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w == nullptr) return FALSE;
+  Target t;
+  if (!Prepare(pixels, stride, w->Width(), w->Height(), width, height, &t)) return pixels == nullptr;
+  Compose(w, POINT{0, 0}, RECT{0, 0, t.width, t.height}, t);
+  return TRUE;
+}
+
+BOOL PlatReadWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width, int *height) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w == nullptr) return FALSE;
+  const Surface &s = *w->surface;
+  Target t;
+  if (!Prepare(pixels, stride, s.width, s.height, width, height, &t)) return pixels == nullptr;
+  for (int y = 0; y < s.height; ++y)
+    memcpy(pixels + static_cast<size_t>(y) * stride, s.pixels.data() + static_cast<size_t>(y) * s.width,
+           static_cast<size_t>(s.width) * sizeof(uint32_t));
+  return TRUE;
+}

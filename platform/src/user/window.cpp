@@ -1,0 +1,394 @@
+// Creation, destruction and the tree of windows.
+#include <string.h>
+
+#include <algorithm>
+
+#include "internal/afx_window_hooks.h"
+#include "user/internals.h"
+#include "user/wnd.h"
+#include "user/wnd_class.h"
+
+using namespace plat;
+
+namespace {
+
+// The desktop window: the parent of every top-level window, the screen.
+const HWND kDesktop = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x10010));
+
+// Windows keeps positions and sizes within 16-bit coordinates.
+int ClampCoord(int v) { return std::max(-32768, std::min(32767, v)); }
+
+void Unlink(Wnd *w) {
+  auto &sibs = SiblingsOf(w);
+  for (auto it = sibs.begin(); it != sibs.end(); ++it) {
+    if (it->get() == w) {
+      sibs.erase(it);
+      break;
+    }
+  }
+}
+
+// WM_DESTROY, then the children, then WM_NCDESTROY; the record leaves the
+// table last. Each window of the subtree is marked first, so that a handler
+// destroying any of them again finds it already going.
+void DestroyTree(const WndPtr &w) {
+  w->destroying = true;
+  w->style &= ~WS_VISIBLE;  // WM_DESTROY comes after the window left the screen
+  if (GetCapture() == w->hwnd) ReleaseCapture();
+  KillWindowTimers(w->hwnd);
+  SendTo(w, WM_DESTROY, 0, 0);
+  // Children made during WM_DESTROY are refused, so this ends.
+  for (;;) {
+    WndPtr child;
+    for (const auto &c : w->children) {
+      if (!c->destroying) {
+        child = c;
+        break;
+      }
+    }
+    if (!child) break;
+    DestroyTree(child);
+  }
+  SendTo(w, WM_NCDESTROY, 0, 0);
+  for (const auto &c : std::vector<WndPtr>(w->children)) c->parent = nullptr;
+  w->children.clear();
+  Unlink(w.get());
+  w->destroyed = true;
+  ForgetWindowInput(w->hwnd);
+  PurgePostedMessages(w->hwnd);
+  AfxWindowDestroyed(w->hwnd);
+  ReleaseHandle(w->hwnd);
+}
+
+Wnd *ParentOf(HWND hwnd) { return hwnd == kDesktop ? nullptr : FindWndRaw(hwnd); }
+
+}  // namespace
+
+HWND WINAPI GetDesktopWindow(void) { return kDesktop; }
+
+HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
+                            int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
+                            LPVOID lpParam) {
+  auto cls = FindClass(lpClassName, hInstance);
+  if (!cls) return nullptr;
+  Wnd *parent = nullptr;
+  Wnd *owner = nullptr;
+  if (hWndParent != nullptr && hWndParent != kDesktop) {
+    Wnd *p = FindWndRaw(hWndParent);
+    if (p == nullptr || p->destroying) return nullptr;
+    if (dwStyle & WS_CHILD)
+      parent = p;
+    else
+      owner = p;
+  } else if ((dwStyle & WS_CHILD) && hWndParent == nullptr) {
+    return nullptr;  // a child needs a parent
+  }
+
+  // Top-level windows have no frame here: the client area is the window.
+  // CW_USEDEFAULT puts a top-level window at (0, 0), 640 x 480 large; a
+  // child at (0, 0) with no size.
+  if (X == CW_USEDEFAULT) X = Y = 0;
+  if (nWidth == CW_USEDEFAULT) {
+    nWidth = parent ? 0 : 640;
+    nHeight = parent ? 0 : 480;
+  }
+  X = ClampCoord(X);
+  Y = ClampCoord(Y);
+  nWidth = std::max(0, std::min(nWidth, 32767));
+  nHeight = std::max(0, std::min(nHeight, 32767));
+
+  auto w = std::make_shared<Wnd>();
+  w->cls = cls;
+  w->proc = cls->proc;
+  w->instance = hInstance;
+  w->style = dwStyle & ~WS_VISIBLE;  // shown at the end, after WM_CREATE
+  w->exStyle = dwExStyle;
+  w->id = parent ? reinterpret_cast<UINT_PTR>(hMenu) : 0;
+  w->parent = parent;
+  w->owner = owner ? owner->hwnd : nullptr;
+  w->rect = RECT{X, Y, X + nWidth, Y + nHeight};
+  w->extra.assign(static_cast<size_t>(cls->wndExtra), 0);
+  w->surface->Resize(nWidth, nHeight);
+  w->hwnd = AllocateHandle(w);
+  if (parent)
+    parent->children.push_back(w);  // a new child goes to the bottom of its siblings
+  else
+    TopLevelWindows().insert(TopLevelWindows().begin(), w);  // a new top-level window to the top
+
+  AfxWindowCreating(w->hwnd);
+
+  CREATESTRUCTA cs = {};
+  cs.lpCreateParams = lpParam;
+  cs.hInstance = hInstance;
+  cs.hMenu = hMenu;
+  cs.hwndParent = hWndParent;
+  cs.cy = nHeight;
+  cs.cx = nWidth;
+  cs.y = Y;
+  cs.x = X;
+  cs.style = static_cast<LONG>(dwStyle);
+  cs.lpszName = lpWindowName;
+  cs.lpszClass = lpClassName;
+  cs.dwExStyle = dwExStyle;
+
+  const HWND hwnd = w->hwnd;
+  if (!SendTo(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
+    if (!w->destroying) {
+      // Creation refused: the window goes without its WM_DESTROY.
+      w->destroying = true;
+      SendTo(w, WM_NCDESTROY, 0, 0);
+      Unlink(w.get());
+      w->destroyed = true;
+      AfxWindowDestroyed(hwnd);
+      ReleaseHandle(hwnd);
+    }
+    return nullptr;
+  }
+  if (w->destroying) return nullptr;
+  RECT rcCalc = w->rect;
+  SendTo(w, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc));
+  if (w->destroying) return nullptr;
+  if (SendTo(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    DestroyWindow(hwnd);
+    return nullptr;
+  }
+  if (w->destroying) return nullptr;
+  if (!w->sizeMoveSent) {
+    w->sizeMoveSent = true;
+    SendTo(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->Width(), w->Height()));
+    if (w->destroying) return nullptr;
+    SendTo(w, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
+    if (w->destroying) return nullptr;
+  }
+  if (parent && !(dwExStyle & WS_EX_NOPARENTNOTIFY)) {
+    WndPtr p = FindWnd(parent->hwnd);
+    if (p) SendTo(p, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, w->id), reinterpret_cast<LPARAM>(hwnd));
+    if (w->destroying) return nullptr;
+  }
+  if (dwStyle & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
+  return w->destroying ? nullptr : hwnd;
+}
+
+BOOL WINAPI DestroyWindow(HWND hWnd) {
+  WndPtr w = FindWnd(hWnd);
+  if (!w || w->destroying) return FALSE;
+  if (w->parent && !(w->exStyle & WS_EX_NOPARENTNOTIFY)) {
+    WndPtr p = FindWnd(w->parent->hwnd);
+    if (p) SendTo(p, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hWnd));
+    if (w->destroying) return FALSE;  // the parent's handler took it already
+  }
+  DestroyTree(w);
+  return TRUE;
+}
+
+BOOL WINAPI IsWindow(HWND hWnd) { return hWnd == kDesktop || FindWndRaw(hWnd) != nullptr; }
+
+BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w == nullptr) return FALSE;
+  for (Wnd *p = w->parent; p; p = p->parent)
+    if (p->hwnd == hWndParent) return TRUE;
+  return FALSE;
+}
+
+BOOL WINAPI IsWindowVisible(HWND hWnd) {
+  if (hWnd == kDesktop) return TRUE;
+  Wnd *w = FindWndRaw(hWnd);
+  return w && IsShown(w);
+}
+
+BOOL WINAPI IsWindowEnabled(HWND hWnd) {
+  Wnd *w = FindWndRaw(hWnd);
+  return w && !(w->style & WS_DISABLED);
+}
+
+BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
+  WndPtr w = FindWnd(hWnd);
+  if (!w) return FALSE;
+  const BOOL wasDisabled = (w->style & WS_DISABLED) != 0;
+  if (bEnable && wasDisabled) {
+    w->style &= ~WS_DISABLED;
+    SendTo(w, WM_ENABLE, TRUE, 0);
+  } else if (!bEnable && !wasDisabled) {
+    w->style |= WS_DISABLED;
+    if (GetCapture() == hWnd) ReleaseCapture();
+    SendTo(w, WM_ENABLE, FALSE, 0);
+  }
+  return wasDisabled;
+}
+
+// The parent of a child, the owner of an owned top-level window.
+HWND WINAPI GetParent(HWND hWnd) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w == nullptr) return nullptr;
+  if (w->parent) return w->parent->hwnd;
+  return FindWndRaw(w->owner) ? w->owner : nullptr;
+}
+
+HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
+  if (hWnd == kDesktop) {
+    auto &top = TopLevelWindows();
+    return uCmd == GW_CHILD && !top.empty() ? top.front()->hwnd : nullptr;
+  }
+  Wnd *w = FindWndRaw(hWnd);
+  if (w == nullptr) return nullptr;
+  if (uCmd == GW_CHILD) return w->children.empty() ? nullptr : w->children.front()->hwnd;
+  if (uCmd == GW_OWNER) return (!w->parent && FindWndRaw(w->owner)) ? w->owner : nullptr;
+  auto &sibs = SiblingsOf(w);
+  if (sibs.empty()) return nullptr;
+  size_t i = 0;
+  while (i < sibs.size() && sibs[i].get() != w) ++i;
+  switch (uCmd) {
+    case GW_HWNDFIRST: return sibs.front()->hwnd;
+    case GW_HWNDLAST: return sibs.back()->hwnd;
+    case GW_HWNDNEXT: return i + 1 < sibs.size() ? sibs[i + 1]->hwnd : nullptr;
+    case GW_HWNDPREV: return i > 0 && i < sibs.size() ? sibs[i - 1]->hwnd : nullptr;
+    default: return nullptr;
+  }
+}
+
+HWND WINAPI GetTopWindow(HWND hWnd) { return GetWindow(hWnd ? hWnd : kDesktop, GW_CHILD); }
+
+HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
+  Wnd *w = FindWndRaw(hDlg);
+  if (w == nullptr) return nullptr;
+  for (const auto &c : w->children)
+    if (static_cast<int>(c->id) == nIDDlgItem) return c->hwnd;
+  return nullptr;
+}
+
+int WINAPI GetDlgCtrlID(HWND hWnd) {
+  Wnd *w = FindWndRaw(hWnd);
+  return w && w->parent ? static_cast<int>(w->id) : 0;
+}
+
+int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w == nullptr || lpClassName == nullptr || nMaxCount <= 0) return 0;
+  const size_t n = std::min(w->cls->name.size(), static_cast<size_t>(nMaxCount - 1));
+  memcpy(lpClassName, w->cls->name.data(), n);
+  lpClassName[n] = '\0';
+  return static_cast<int>(n);
+}
+
+ULONG_PTR WINAPI GetClassLongPtrA(HWND hWnd, int nIndex) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w == nullptr) return 0;
+  const WndClass &c = *w->cls;
+  switch (nIndex) {
+    case GCL_STYLE: return c.style;
+    case GCLP_WNDPROC: return reinterpret_cast<ULONG_PTR>(c.proc);
+    case GCLP_HCURSOR: return reinterpret_cast<ULONG_PTR>(c.cursor);
+    case GCLP_HICON: return reinterpret_cast<ULONG_PTR>(c.icon);
+    case GCLP_HBRBACKGROUND: return reinterpret_cast<ULONG_PTR>(c.background);
+    case GCLP_HMODULE: return reinterpret_cast<ULONG_PTR>(c.instance);
+    case GCL_CBWNDEXTRA: return static_cast<ULONG_PTR>(c.wndExtra);
+    case GCL_CBCLSEXTRA: return static_cast<ULONG_PTR>(c.clsExtra);
+    default: return 0;
+  }
+}
+
+ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w == nullptr) return 0;
+  WndClass &c = *w->cls;
+  const ULONG_PTR old = GetClassLongPtrA(hWnd, nIndex);
+  switch (nIndex) {
+    case GCL_STYLE: c.style = static_cast<UINT>(dwNewLong); break;
+    case GCLP_WNDPROC: c.proc = reinterpret_cast<WNDPROC>(dwNewLong); break;
+    case GCLP_HCURSOR: c.cursor = reinterpret_cast<HCURSOR>(dwNewLong); break;
+    case GCLP_HICON: c.icon = reinterpret_cast<HICON>(dwNewLong); break;
+    case GCLP_HBRBACKGROUND: c.background = reinterpret_cast<HBRUSH>(dwNewLong); break;
+    default: return 0;
+  }
+  return old;
+}
+
+LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w == nullptr) return 0;
+  if (nIndex >= 0) {
+    if (static_cast<size_t>(nIndex) + sizeof(LONG_PTR) > w->extra.size()) return 0;
+    LONG_PTR v;
+    memcpy(&v, w->extra.data() + nIndex, sizeof v);
+    return v;
+  }
+  switch (nIndex) {
+    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
+    case GWLP_HWNDPARENT: return reinterpret_cast<LONG_PTR>(w->parent ? w->parent->hwnd : w->owner);
+    case GWLP_ID: return static_cast<LONG_PTR>(w->id);
+    case GWL_STYLE: return static_cast<LONG>(w->style);
+    case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
+    case GWLP_USERDATA: return w->userData;
+    default: return 0;
+  }
+}
+
+// Style changes take effect silently, as Windows does: showing or hiding
+// this way sends nothing and repaints nothing.
+LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w == nullptr) return 0;
+  const LONG_PTR old = GetWindowLongPtrA(hWnd, nIndex);
+  if (nIndex >= 0) {
+    if (static_cast<size_t>(nIndex) + sizeof(LONG_PTR) > w->extra.size()) return 0;
+    memcpy(w->extra.data() + nIndex, &dwNewLong, sizeof dwNewLong);
+    return old;
+  }
+  switch (nIndex) {
+    case GWLP_WNDPROC:
+      if (dwNewLong == 0) return 0;
+      w->proc = reinterpret_cast<WNDPROC>(dwNewLong);
+      break;
+    case GWLP_HINSTANCE: w->instance = reinterpret_cast<HINSTANCE>(dwNewLong); break;
+    case GWLP_ID: w->id = static_cast<UINT_PTR>(dwNewLong); break;
+    case GWL_STYLE: w->style = static_cast<DWORD>(dwNewLong); break;
+    case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(dwNewLong); break;
+    case GWLP_USERDATA: w->userData = dwNewLong; break;
+    default: return 0;
+  }
+  return old;
+}
+
+LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w && nIndex >= 0) {
+    if (static_cast<size_t>(nIndex) + sizeof(LONG) > w->extra.size()) return 0;
+    LONG v;
+    memcpy(&v, w->extra.data() + nIndex, sizeof v);
+    return v;
+  }
+  return static_cast<LONG>(GetWindowLongPtrA(hWnd, nIndex));
+}
+
+LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
+  Wnd *w = FindWndRaw(hWnd);
+  if (w && nIndex >= 0) {
+    if (static_cast<size_t>(nIndex) + sizeof(LONG) > w->extra.size()) return 0;
+    LONG old;
+    memcpy(&old, w->extra.data() + nIndex, sizeof old);
+    memcpy(w->extra.data() + nIndex, &dwNewLong, sizeof dwNewLong);
+    return old;
+  }
+  return static_cast<LONG>(SetWindowLongPtrA(hWnd, nIndex, dwNewLong));
+}
+
+BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString) {
+  return static_cast<BOOL>(SendMessageA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)));
+}
+
+int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
+  if (lpString == nullptr || nMaxCount <= 0) return 0;
+  lpString[0] = '\0';
+  return static_cast<int>(SendMessageA(hWnd, WM_GETTEXT, nMaxCount, reinterpret_cast<LPARAM>(lpString)));
+}
+
+int WINAPI GetWindowTextLengthA(HWND hWnd) { return static_cast<int>(SendMessageA(hWnd, WM_GETTEXTLENGTH, 0, 0)); }
+
+namespace plat {
+Wnd *DesktopOrWnd(HWND hwnd, bool *isDesktop) {
+  *isDesktop = hwnd == kDesktop || hwnd == nullptr;
+  return *isDesktop ? nullptr : ParentOf(hwnd);
+}
+}  // namespace plat

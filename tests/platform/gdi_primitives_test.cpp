@@ -1,0 +1,207 @@
+// Fills, frames, lines, pixels and blits, probed pixel by pixel on small bitmaps.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include "support/pixels.h"
+
+using zrtest::Canvas;
+using zrtest::Picture;
+
+namespace {
+
+const COLORREF kInk = RGB(10, 20, 30);
+const std::map<COLORREF, char> kLegend{{RGB(255, 255, 255), '.'}, {kInk, '#'}};
+
+std::string LinePicture(int x0, int y0, int x1, int y1) {
+  Canvas c(6, 6);
+  HPEN pen = CreatePen(PS_SOLID, 1, kInk);
+  HGDIOBJ old = SelectObject(c.dc(), pen);
+  MoveToEx(c.dc(), x0, y0, NULL);
+  LineTo(c.dc(), x1, y1);
+  SelectObject(c.dc(), old);
+  DeleteObject(pen);
+  return Picture(c.dc(), RECT{0, 0, 6, 6}, kLegend);
+}
+
+struct LineCase {
+  const char *name;
+  int x0, y0, x1, y1;
+  const char *picture;
+};
+
+class LineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineTest, LightsThePixelsOfTheDiamondRuleWithoutTheEndPoint) {
+  const LineCase &c = GetParam();
+  EXPECT_EQ(LinePicture(c.x0, c.y0, c.x1, c.y1), c.picture) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gdi, LineTest,
+    ::testing::Values(
+        LineCase{"horizontal", 1, 5, 4, 5, "......\n......\n......\n......\n......\n.###..\n"},
+        LineCase{"horizontal leftwards", 4, 1, 1, 1, "......\n..###.\n......\n......\n......\n......\n"},
+        LineCase{"vertical upwards", 2, 4, 2, 0, "......\n..#...\n..#...\n..#...\n..#...\n......\n"},
+        LineCase{"a point", 3, 3, 3, 3, "......\n......\n......\n......\n......\n......\n"},
+        LineCase{"45 degrees", 0, 0, 4, 4, "#.....\n.#....\n..#...\n...#..\n......\n......\n"},
+        LineCase{"45 degrees up and left", 5, 5, 1, 1, "......\n......\n..#...\n...#..\n....#.\n.....#\n"},
+        // Halfway pixels: the upper one in a column, the left one in a row.
+        LineCase{"flat with ties", 0, 0, 4, 2, "##....\n..##..\n......\n......\n......\n......\n"},
+        LineCase{"steep with ties", 0, 0, 2, 4, "#.....\n#.....\n.#....\n.#....\n......\n......\n"},
+        LineCase{"clipped at the edges", -2, 3, 9, 3, "......\n......\n......\n######\n......\n......\n"}),
+    [](const ::testing::TestParamInfo<LineCase> &info) {
+      std::string n = info.param.name;
+      for (char &ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST(GdiLine, MovesTheCurrentPositionToTheEndPoint) {
+  Canvas c(4, 4);
+  POINT prev{-1, -1};
+  MoveToEx(c.dc(), 1, 2, &prev);
+  EXPECT_EQ(prev.x, 0);
+  EXPECT_EQ(prev.y, 0);
+  LineTo(c.dc(), 3, 3);
+  POINT now{};
+  GetCurrentPositionEx(c.dc(), &now);
+  EXPECT_EQ(now.x, 3);
+  EXPECT_EQ(now.y, 3);
+}
+
+TEST(GdiFill, FillRectTakesLeftAndTopAndLeavesRightAndBottom) {
+  Canvas c(5, 4);
+  HBRUSH b = CreateSolidBrush(kInk);
+  RECT r{1, 1, 4, 3};
+  FillRect(c.dc(), &r, b);
+  EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 5, 4}, kLegend), ".....\n.###.\n.###.\n.....\n");
+  // Inverted and empty rectangles paint nothing; one far outside is cut to the bitmap.
+  c.Fill(RGB(255, 255, 255));
+  RECT inverted{4, 3, 1, 1}, empty{2, 2, 2, 3}, huge{-2000000000, -5, 2000000000, 1};
+  FillRect(c.dc(), &inverted, b);
+  FillRect(c.dc(), &empty, b);
+  FillRect(c.dc(), &huge, b);
+  EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 5, 4}, kLegend), "#####\n.....\n.....\n.....\n");
+  DeleteObject(b);
+}
+
+TEST(GdiFill, FrameRectDrawsAOnePixelBorderInsideTheRectangle) {
+  Canvas c(5, 5);
+  HBRUSH b = CreateSolidBrush(kInk);
+  RECT r{0, 0, 4, 3}, line{1, 4, 4, 5}, inverted{3, 3, 1, 1};
+  FrameRect(c.dc(), &r, b);
+  FrameRect(c.dc(), &line, b);
+  FrameRect(c.dc(), &inverted, b);
+  EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 5, 5}, kLegend), "####.\n#..#.\n####.\n.....\n.###.\n");
+  DeleteObject(b);
+}
+
+TEST(GdiFill, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
+  Canvas c(5, 5);
+  HPEN pen = CreatePen(PS_SOLID, 1, kInk);
+  HGDIOBJ oldPen = SelectObject(c.dc(), pen);
+  HGDIOBJ oldBrush = SelectObject(c.dc(), GetStockObject(BLACK_BRUSH));
+  Rectangle(c.dc(), 0, 0, 4, 4);
+  SelectObject(c.dc(), oldPen);
+  SelectObject(c.dc(), oldBrush);
+  DeleteObject(pen);
+  EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 5, 5}, {{RGB(255, 255, 255), '.'}, {kInk, '#'}, {0, 'b'}}),
+            "####.\n#bb#.\n#bb#.\n####.\n.....\n");
+}
+
+TEST(GdiPixel, SetAndGetInsideTheClipOnly) {
+  Canvas c(3, 3);
+  EXPECT_EQ(SetPixel(c.dc(), 2, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
+  EXPECT_EQ(GetPixel(c.dc(), 2, 1), RGB(1, 2, 3));
+  EXPECT_EQ(SetPixel(c.dc(), 3, 0, kInk), CLR_INVALID);
+  EXPECT_EQ(GetPixel(c.dc(), -1, 0), CLR_INVALID);
+  EXPECT_EQ(IntersectClipRect(c.dc(), 0, 0, 2, 2), SIMPLEREGION);
+  EXPECT_EQ(GetPixel(c.dc(), 2, 1), CLR_INVALID);
+  EXPECT_EQ(SetPixel(c.dc(), 2, 1, kInk), CLR_INVALID);
+  RECT box{};
+  EXPECT_EQ(GetClipBox(c.dc(), &box), SIMPLEREGION);
+  EXPECT_EQ(box.right, 2);
+  // A new memory DC holds a 1 x 1 bitmap of its own.
+  HDC fresh = CreateCompatibleDC(NULL);
+  EXPECT_NE(GetPixel(fresh, 0, 0), CLR_INVALID);
+  EXPECT_EQ(GetPixel(fresh, 1, 0), CLR_INVALID);
+  DeleteDC(fresh);
+}
+
+TEST(GdiFill, FillSolidRectLeavesTheBackgroundColourAtTheFillColour) {
+  Canvas c(3, 3);
+  CDC *dc = CDC::FromHandle(c.dc());
+  RECT r{0, 0, 2, 1};
+  dc->FillSolidRect(&r, kInk);
+  EXPECT_EQ(dc->GetBkColor(), kInk);
+  EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 3, 2}, kLegend), "##.\n...\n");
+}
+
+// Each pixel of a w x h canvas gets a value of its own.
+void Number(Canvas &c) {
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) SetPixel(c.dc(), x, y, RGB(x, y, 7));
+}
+
+struct BlitCase {
+  int x, y, w, h, sx, sy;
+};
+
+class SelfBlitTest : public ::testing::TestWithParam<BlitCase> {};
+
+TEST_P(SelfBlitTest, OverlappingCopyReadsTheSourceAsItWasBefore) {
+  const BlitCase &b = GetParam();
+  Canvas c(8, 6), before(8, 6);
+  Number(c);
+  Number(before);
+  ASSERT_TRUE(BitBlt(c.dc(), b.x, b.y, b.w, b.h, c.dc(), b.sx, b.sy, SRCCOPY));
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool inside = x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
+      const int fx = inside ? x - b.x + b.sx : x, fy = inside ? y - b.y + b.sy : y;
+      const bool sourced = fx >= 0 && fx < 8 && fy >= 0 && fy < 6;
+      EXPECT_EQ(GetPixel(c.dc(), x, y), sourced ? GetPixel(before.dc(), fx, fy) : GetPixel(before.dc(), x, y))
+          << "at " << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gdi, SelfBlitTest,
+                         ::testing::Values(BlitCase{2, 1, 5, 4, 0, 0},   // down and right
+                                           BlitCase{0, 0, 5, 4, 2, 1},   // up and left
+                                           BlitCase{1, 0, 6, 6, 0, 0},   // right within the rows
+                                           BlitCase{-3, -2, 8, 6, 0, 0}, // target off the edges
+                                           BlitCase{3, 2, 8, 6, 0, 0},   // target past the edges
+                                           BlitCase{0, 0, 8, 6, 4, 3})); // source past the edges
+
+TEST(GdiBlit, CopiesBetweenBitmapsAndHonoursTheTargetClip) {
+  Canvas src(4, 4, kInk), dst(6, 6);
+  IntersectClipRect(dst.dc(), 0, 0, 3, 6);
+  EXPECT_TRUE(BitBlt(dst.dc(), 1, 1, 4, 4, src.dc(), 0, 0, SRCCOPY));
+  EXPECT_EQ(Picture(dst.dc(), RECT{0, 0, 6, 6}, kLegend),
+            "...???\n.##???\n.##???\n.##???\n.##???\n...???\n");
+  EXPECT_FALSE(BitBlt(dst.dc(), 0, 0, 1, 1, reinterpret_cast<HDC>(0x1234), 0, 0, SRCCOPY));
+}
+
+TEST(GdiIcon, DrawsTheImageWhereTheMaskIsClearAndKeepsTheRest) {
+  HICON icon = static_cast<HICON>(LoadImageA(NULL, ZR_SOURCE_DIR "/arbitrage/res/arrow_up.ico", IMAGE_ICON, 0, 0,
+                                             LR_LOADFROMFILE));
+  ASSERT_NE(icon, nullptr);
+  const COLORREF blue = RGB(0, 0, 200);
+  Canvas c(40, 40, blue);
+  ASSERT_TRUE(DrawIcon(c.dc(), 3, 2, icon));
+  // The head's first row is columns 4 and 5 of row 1; the shaft ends in row 9.
+  EXPECT_EQ(GetPixel(c.dc(), 3 + 4, 2 + 1), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(c.dc(), 3 + 3, 2 + 1), blue);
+  EXPECT_EQ(GetPixel(c.dc(), 3 + 1, 2 + 4), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(c.dc(), 3 + 5, 2 + 9), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(c.dc(), 3 + 5, 2 + 10), blue);
+  EXPECT_EQ(GetPixel(c.dc(), 3 + 31, 2 + 31), blue);
+  EXPECT_EQ(zrtest::InkBounds(c.dc(), RECT{0, 0, 40, 40}, blue).right, 3 + 9);
+  // Drawing half off the bitmap is clipped, not refused.
+  EXPECT_TRUE(DrawIcon(c.dc(), -4, 35, icon));
+  EXPECT_EQ(GetPixel(c.dc(), 0, 36), RGB(255, 0, 0));
+  EXPECT_TRUE(DestroyIcon(icon));
+  EXPECT_FALSE(DrawIcon(c.dc(), 0, 0, icon));
+}
+
+}  // namespace

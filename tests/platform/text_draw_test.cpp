@@ -1,0 +1,210 @@
+// Text: the font height rule, DrawText's alignments, lines and clipping,
+// background modes and GBK strings.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include "support/pixels.h"
+
+using zrtest::Canvas;
+using zrtest::InkBounds;
+
+namespace {
+
+const char kSongTi[] = "\xCB\xCE\xCC\xE5";  // 宋体
+const char kArbMatrix[] = "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3";  // 套利矩阵
+const COLORREF kWhite = RGB(255, 255, 255);
+
+// A canvas with a font selected; the font goes with it.
+class FontCanvas : public Canvas {
+ public:
+  FontCanvas(int w, int h, int height, const char *face = kSongTi) : Canvas(w, h) {
+    m_font = CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x20, face);
+    m_old = SelectObject(dc(), m_font);
+    SetBkMode(dc(), TRANSPARENT);
+  }
+  ~FontCanvas() {
+    SelectObject(dc(), m_old);
+    DeleteObject(m_font);
+  }
+  TEXTMETRICA Metrics() {
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc(), &tm);
+    return tm;
+  }
+
+ private:
+  HFONT m_font;
+  HGDIOBJ m_old;
+};
+
+class FontHeightTest : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(FontHeightTest, NegativeIsCharacterHeightPositiveIsCellHeightZeroIsTheDefault) {
+  FontCanvas minus12(4, 4, -12, GetParam()), plus12(4, 4, 12, GetParam()), zero(4, 4, 0, GetParam());
+  const TEXTMETRICA a = minus12.Metrics(), b = plus12.Metrics(), c = zero.Metrics();
+  EXPECT_EQ(a.tmHeight - a.tmInternalLeading, 12);
+  EXPECT_EQ(a.tmHeight, a.tmAscent + a.tmDescent);
+  EXPECT_LE(b.tmHeight, 12);
+  EXPECT_GT(b.tmHeight, 8);
+  // The largest font whose cell is not taller than asked: one pixel more em no longer fits.
+  FontCanvas next(4, 4, -(b.tmHeight - b.tmInternalLeading + 1), GetParam());
+  EXPECT_GT(next.Metrics().tmHeight, 12);
+  EXPECT_EQ(c.tmHeight, a.tmHeight);
+  EXPECT_EQ(c.tmInternalLeading, a.tmInternalLeading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, FontHeightTest,
+                         ::testing::Values(kSongTi, "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA" /* 微软雅黑 */, "Arial",
+                                           "Tahoma", ""));
+
+TEST(TextFonts, ChineseFacesDrawChineseFullWidth) {
+  for (const char *face : {kSongTi, "Arial"}) {
+    FontCanvas c(80, 20, -12, face);
+    SIZE size{};
+    ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), kArbMatrix, 4, &size));  // 套利
+    EXPECT_EQ(size.cx, 24) << face;
+    EXPECT_EQ(size.cy, c.Metrics().tmHeight);
+    RECT r{0, 0, 80, 20};
+    DrawTextA(c.dc(), kArbMatrix, -1, &r, DT_LEFT);
+    RECT ink = InkBounds(c.dc(), r, kWhite);
+    EXPECT_GT(ink.right - ink.left, 40) << face;
+    EXPECT_GT(ink.bottom - ink.top, 8) << face;
+  }
+}
+
+struct AlignCase {
+  UINT format;
+  const char *name;
+};
+
+class DrawTextAlignTest : public ::testing::TestWithParam<AlignCase> {};
+
+TEST_P(DrawTextAlignTest, TextLandsInsideItsRectangleAtTheTop) {
+  FontCanvas c(140, 60, -12);
+  const RECT r{10, 10, 130, 50};
+  SetTextColor(c.dc(), RGB(200, 0, 0));
+  RECT rc = r;
+  const int height = DrawTextA(c.dc(), kArbMatrix, -1, &rc, GetParam().format);
+  EXPECT_EQ(height, c.Metrics().tmHeight);
+  const RECT ink = InkBounds(c.dc(), RECT{0, 0, 140, 60}, kWhite);
+  ASSERT_NE(ink.right, 0);
+  EXPECT_GE(ink.left, r.left);
+  EXPECT_LE(ink.right, r.right);
+  EXPECT_GE(ink.top, r.top);
+  EXPECT_LE(ink.bottom, r.top + height);
+  const int textWidth = 48, slack = 3;  // four full-width characters; side bearings
+  switch (GetParam().format) {
+    case DT_LEFT: EXPECT_LE(ink.left, r.left + slack); break;
+    case DT_RIGHT: EXPECT_GE(ink.right, r.right - slack); break;
+    case DT_CENTER:
+      EXPECT_NEAR(ink.left - r.left, (r.right - r.left - textWidth) / 2, slack);
+      EXPECT_NEAR(r.right - ink.right, (r.right - r.left - textWidth) / 2, slack);
+      break;
+  }
+  // Monochrome glyphs: every pixel is either untouched or exactly the text colour.
+  int other = 0;
+  for (int y = ink.top; y < ink.bottom; ++y)
+    for (int x = ink.left; x < ink.right; ++x) {
+      const COLORREF px = GetPixel(c.dc(), x, y);
+      other += px != kWhite && px != RGB(200, 0, 0);
+    }
+  EXPECT_EQ(other, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, DrawTextAlignTest,
+                         ::testing::Values(AlignCase{DT_LEFT, "left"}, AlignCase{DT_CENTER, "center"},
+                                           AlignCase{DT_RIGHT, "right"}),
+                         [](const ::testing::TestParamInfo<AlignCase> &i) { return std::string(i.param.name); });
+
+TEST(TextDraw, ClipsToTheRectangleUnlessNoClip) {
+  for (UINT format : {UINT(DT_LEFT), UINT(DT_CENTER), UINT(DT_RIGHT)}) {
+    FontCanvas c(120, 40, -12);
+    RECT r{40, 5, 60, 9};  // narrower and lower than the text
+    DrawTextA(c.dc(), kArbMatrix, -1, &r, format);
+    const RECT ink = InkBounds(c.dc(), RECT{0, 0, 120, 40}, kWhite);
+    EXPECT_GE(ink.left, r.left);
+    EXPECT_LE(ink.right, r.right);
+    EXPECT_GE(ink.top, r.top);
+    EXPECT_LE(ink.bottom, r.bottom);
+  }
+  FontCanvas c(120, 40, -12);
+  RECT r{40, 5, 60, 9};
+  DrawTextA(c.dc(), kArbMatrix, -1, &r, DT_CENTER | DT_NOCLIP);
+  const RECT ink = InkBounds(c.dc(), RECT{0, 0, 120, 40}, kWhite);
+  // Centred although wider than its rectangle: it spills out on both sides.
+  EXPECT_LT(ink.left, r.left);
+  EXPECT_GT(ink.right, r.right);
+  EXPECT_GT(ink.bottom, r.bottom);
+}
+
+TEST(TextDraw, BreaksLinesAtCrLfAndCrLfOnly) {
+  struct Case {
+    const char *text;
+    UINT format;
+    int lines;
+  } cases[] = {{"12\n34", DT_LEFT, 2}, {"12\r34", DT_LEFT, 2}, {"12\r\n34", DT_LEFT, 2},
+               {"12\n\n34", DT_LEFT, 3}, {"12 34 56 78 90 12 34", DT_LEFT, 1}, {"12\n34", DT_SINGLELINE, 1}};
+  for (const Case &k : cases) {
+    FontCanvas c(60, 80, -12);
+    RECT r{0, 0, 30, 80};
+    const int h = c.Metrics().tmHeight;
+    EXPECT_EQ(DrawTextA(c.dc(), k.text, -1, &r, k.format), h * k.lines) << k.text;
+    RECT calc{0, 0, 0, 0};
+    DrawTextA(c.dc(), k.text, -1, &calc, k.format | DT_CALCRECT);
+    EXPECT_EQ(calc.bottom, h * k.lines) << k.text;
+  }
+  // The second line starts at the left edge again, one line height lower.
+  FontCanvas c(60, 80, -12);
+  RECT r{0, 0, 60, 80};
+  DrawTextA(c.dc(), "1\n1", -1, &r, DT_LEFT);
+  const int h = c.Metrics().tmHeight;
+  const RECT first = InkBounds(c.dc(), RECT{0, 0, 60, h}, kWhite);
+  const RECT second = InkBounds(c.dc(), RECT{0, h, 60, 2 * h}, kWhite);
+  EXPECT_EQ(second.left, first.left);
+  EXPECT_EQ(second.top, first.top + h);
+}
+
+TEST(TextDraw, OpaqueModeFillsTheTextCellTransparentLeavesIt) {
+  FontCanvas c(60, 30, -12);
+  SetBkColor(c.dc(), RGB(0, 0, 255));
+  SetBkMode(c.dc(), OPAQUE);
+  TextOutA(c.dc(), 5, 5, "1", 1);
+  SIZE size{};
+  GetTextExtentPoint32A(c.dc(), "1", 1, &size);
+  EXPECT_EQ(GetPixel(c.dc(), 5, 5), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(c.dc(), 5 + size.cx - 1, 5 + size.cy - 1), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(c.dc(), 5 + size.cx, 5), kWhite);
+  EXPECT_EQ(InkBounds(c.dc(), RECT{0, 0, 60, 30}, kWhite).top, 5);
+  SetBkMode(c.dc(), TRANSPARENT);
+  TextOutA(c.dc(), 30, 5, "1", 1);
+  EXPECT_EQ(GetPixel(c.dc(), 30, 5), kWhite);
+}
+
+TEST(TextDraw, PrefixesAndMeasuresAgree) {
+  FontCanvas c(100, 30, -12);
+  RECT single{0, 0, 0, 0}, doubled{0, 0, 0, 0}, raw{0, 0, 0, 0};
+  DrawTextA(c.dc(), "A&B", -1, &single, DT_CALCRECT);
+  DrawTextA(c.dc(), "A&&B", -1, &doubled, DT_CALCRECT);
+  DrawTextA(c.dc(), "A&B", -1, &raw, DT_CALCRECT | DT_NOPREFIX);
+  SIZE ab{}, amp{};
+  GetTextExtentPoint32A(c.dc(), "AB", 2, &ab);
+  GetTextExtentPoint32A(c.dc(), "A&B", 3, &amp);
+  EXPECT_EQ(single.right, ab.cx);
+  EXPECT_EQ(doubled.right, amp.cx);
+  EXPECT_EQ(raw.right, amp.cx);
+}
+
+TEST(TextDraw, BrokenGbkDrawsWithoutReadingPastTheCount) {
+  FontCanvas c(100, 30, -12);
+  // A lone lead byte, a lead byte with a bad trail, and a count that stops
+  // inside a character.
+  const char bad[] = {'\x81', '1', '\xCC', '\x7F', '\xCC', '\xD7'};
+  RECT r{0, 0, 100, 30};
+  EXPECT_GT(DrawTextA(c.dc(), bad, 5, &r, DT_LEFT), 0);
+  SIZE size{};
+  EXPECT_TRUE(GetTextExtentPoint32A(c.dc(), bad, 5, &size));
+  EXPECT_TRUE(TextOutA(c.dc(), 0, 0, bad, 0));
+  EXPECT_FALSE(TextOutA(c.dc(), 0, 0, bad, -1));
+}
+
+}  // namespace
