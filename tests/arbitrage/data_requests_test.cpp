@@ -77,6 +77,21 @@ TEST(HostRequestTest, SizeWhoseSlackOverflowsCountsAsNoOrders) {
   }
 }
 
+// Only a 32-bit process is sure to be refused four gigabytes; a 64-bit one
+// would be given them.
+TEST(HostRequestTest, SizeThatCannotBeAllocatedCountsAsNoOrders) {
+  if (sizeof(void *) != 4) GTEST_SKIP() << "needs a 32-bit address space";
+  FakeDataHost host;
+  CArbMatrixWnd view;
+  host.SetOrders({{1, 1, "A", "B", 0, 0, 0, 0}});
+  host.orderSize = 0xFFFFFFFFu - 1024;
+  view.LoadOrders();
+  EXPECT_EQ(0, view.m_nOrderCount);
+  EXPECT_EQ(0, view.m_arrOrders.GetSize());
+  ASSERT_EQ(2u, host.calls.size());
+  ExpectCall(host.calls[1], "", -1, 117, false, 1);
+}
+
 TEST(HostRequestTest, WithoutACallbackEveryRequestIsAnsweredWithNothing) {
   ASSERT_EQ(nullptr, HostRequestProc);
   CArbMatrixWnd view;
