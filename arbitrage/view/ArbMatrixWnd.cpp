@@ -4,6 +4,7 @@
 
 #include "module/DisplayScheme.h"
 #include "res/resource.h"
+#include "scrollbar/MyScrollBar.h"
 
 CArbMatrixWnd::CArbMatrixWnd()
     : m_nSelCell(-1),
@@ -36,6 +37,11 @@ CArbMatrixWnd::CArbMatrixWnd()
 
 CArbMatrixWnd::~CArbMatrixWnd() {
   m_brBack.DeleteObject();
+  // Deleting the scroll bar destroys its window if it still has one.
+  if (m_pScrollBar != NULL) {
+    delete m_pScrollBar;
+    m_pScrollBar = NULL;
+  }
   m_arrCells.RemoveAll();
   m_arrContracts.RemoveAll();
   m_arrCellRects.RemoveAll();
