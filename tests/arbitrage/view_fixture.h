@@ -154,8 +154,9 @@ class ViewWindow : public ::testing::Test {
   // TRUE when the view shows, in rc, exactly what DrawText of pszText in the
   // scheme font (list font or matrix font) with nFormat and clrText gives
   // over a plain clrBack.
+  // The first nSkipLeft columns of rc are not compared (a grid line there).
   ::testing::AssertionResult ShowsText(const RECT &rc, const char *pszText, BOOL bListFont, UINT nFormat,
-                                       COLORREF clrText, COLORREF clrBack) {
+                                       COLORREF clrText, COLORREF clrBack, int nSkipLeft = 0) {
     const int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
     zrtest::Canvas canvas(nWidth, nHeight, clrBack);
     const DisplayScheme &scheme = GetDisplayScheme();
@@ -170,7 +171,7 @@ class ViewWindow : public ::testing::Test {
     HDC hdc = ::GetDC(m_pView->m_hWnd);
     int nInk = 0;
     for (int y = 0; y < nHeight; ++y)
-      for (int x = 0; x < nWidth; ++x) {
+      for (int x = nSkipLeft; x < nWidth; ++x) {
         const COLORREF clrWant = ::GetPixel(canvas.dc(), x, y);
         const COLORREF clrHave = ::GetPixel(hdc, rc.left + x, rc.top + y);
         nInk += clrWant != clrBack;
@@ -189,6 +190,23 @@ class ViewWindow : public ::testing::Test {
   void SendMouse(UINT nMsg, int x, int y) {
     ::SendMessage(m_pView->m_hWnd, nMsg, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
   }
+
+  // The plug-in itself, for its icons and cursor: the white-box objects
+  // linked into the tests have no resources of their own.
+  static HMODULE PluginModule() {
+    static HMODULE hPlugin = ::LoadLibraryA("./ZR_Arbitrage.so");
+    return hPlugin;
+  }
+  void UsePluginResources() {
+    ASSERT_NE(PluginModule(), static_cast<HMODULE>(NULL));
+    m_pView->m_hIconUp = ::LoadIcon(PluginModule(), MAKEINTRESOURCE(16002));
+    m_pView->m_hIconDown = ::LoadIcon(PluginModule(), MAKEINTRESOURCE(16003));
+    m_pView->m_hInstance = PluginModule();
+    ASSERT_NE(m_pView->m_hIconUp, static_cast<HICON>(NULL));
+    ASSERT_NE(m_pView->m_hIconDown, static_cast<HICON>(NULL));
+  }
+
+  static COLORREF Shade() { return HeaderShade(kBack); }
 
   static std::vector<std::string> Links() { return s_links; }
   static std::string Link(const std::string &strPath) { return std::string(HostLinkPrefix) + strPath; }
