@@ -324,7 +324,9 @@ void TestTerminal::AdvanceClock(DWORD dwMilliseconds) {
 void TestTerminal::InjectAt(HWND hWnd, int x, int y, DWORD dwButtons) {
   POINT pt = {x, y};
   ClientToScreen(hWnd, &pt);
-  SetCursorPos(pt.x, pt.y);
+  POINT ptNow = {0, 0};
+  // A button at the pointer's place comes without a move of its own.
+  if (dwButtons == 0 || !GetCursorPos(&ptNow) || ptNow.x != pt.x || ptNow.y != pt.y) SetCursorPos(pt.x, pt.y);
   if (dwButtons != 0) mouse_event(dwButtons, 0, 0, 0, 0);
   Pump();
 }

@@ -165,8 +165,8 @@ class TestTerminal {
 
   // ---- fixtures the answers come from ----
   // Request 116 writes these (at most five slots; nCount overrides the count
-  // written, for odd lists) and returns nResult (below 1: no answer, nothing
-  // written).
+  // written, for odd lists) and returns nResult, 102 unless set (below 1: no
+  // answer, nothing written).
   void SetContracts(const std::vector<TerminalContract> &contracts);
   void SetContractCount(short nCount) { m_nContractCount = nCount; }
   void SetContractListResult(int nResult) { m_nContractListResult = nResult; }
@@ -243,7 +243,7 @@ class TestTerminal {
 
   std::vector<TerminalContract> m_contracts;
   short m_nContractCount = 0;
-  int m_nContractListResult = 1;
+  int m_nContractListResult = 102;
   std::map<std::string, std::pair<float, float>> m_quotes;  // code -> reference, latest
   std::vector<TerminalOrder> m_orders;
   int m_nAnnouncedOrderBytes = -1;
