@@ -62,7 +62,9 @@ int CDECL ZR_ShowModule(HWND hWndSlot, DWORD, UINT nSlot) {
     pNew->LoadMatrix(TRUE);
     pNew->LoadOrders();
     if (HasWindow(pNew.get())) pNew->Invalidate(TRUE);
-    pView = pNew.release();
+    // A show of the same slot made from inside the host's answers has
+    // registered its view already; that one stays and this one goes.
+    if (pView == NULL) pView = pNew.release();
     return 1;
   });
 }

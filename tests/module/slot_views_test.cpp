@@ -265,6 +265,23 @@ TEST_F(SlotViews, AViewWhoseSlotTheTerminalDestroyedStaysRegisteredAndSafe) {
   EXPECT_NE(TestTerminal::ViewOf(hWndOther), nullptr);
 }
 
+TEST_F(SlotViews, AShowMadeFromInsideTheTerminalsAnswerLeavesOneViewInTheSlot) {
+  HWND hWndSlot = m_terminal.CreateSlot(0, 0, 400, 300);
+  int nNested = 0;
+  m_terminal.SetRequestHook([&](const zrtest::RequestRecord &r) {
+    if (r.nRequest == 116 && nNested++ == 0) {
+      EXPECT_EQ(m_terminal.Show(13, hWndSlot), 1);
+    }
+  });
+  EXPECT_EQ(m_terminal.Show(13, hWndSlot), 1);
+  m_terminal.SetRequestHook(nullptr);
+  HWND hWndView = TestTerminal::ViewOf(hWndSlot);
+  ASSERT_NE(hWndView, nullptr);
+  EXPECT_EQ(GetWindow(hWndView, GW_HWNDNEXT), nullptr);
+  m_terminal.ExitModule(13);
+  EXPECT_EQ(TestTerminal::ViewOf(hWndSlot), nullptr);
+}
+
 TEST_F(SlotViews, ShowAndExitCyclesLeaveTheLiveGdiObjectCountWhereItWas) {
   HWND hWndSlot = m_terminal.CreateSlot(0, 0, 800, 500);
   // One cycle first: shared icons and the cursor load once for the process.

@@ -231,6 +231,11 @@ int CALLBACK TestTerminal::OnRequest(LPCSTR pszCode, short nMarket, int nRequest
   record.bBuffer = pBuffer != nullptr;
   record.bFixedArgs = IsZero(reserved1) && IsZero(reserved2) && nOne == 1 && nZero == 0;
   pThis->m_requests.push_back(record);
+  if (pThis->m_requestHook) {
+    // The hook may set a new one; the running one stays alive until it returns.
+    const std::function<void(const RequestRecord &)> hook = pThis->m_requestHook;
+    hook(record);
+  }
   return pThis->AnswerRequest(pszCode, nRequest, pBuffer, nMode);
 }
 

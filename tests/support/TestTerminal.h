@@ -12,6 +12,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -180,6 +181,11 @@ class TestTerminal {
   void SetAnnouncedOrderBytes(int nBytes) { m_nAnnouncedOrderBytes = nBytes; }
   void ClearAnnouncedOrderBytes() { m_nAnnouncedOrderBytes = -1; }
 
+  // Runs inside the request callback after the request is recorded and
+  // before it is answered, as a terminal that calls back into the plug-in
+  // while it answers. An empty function removes it.
+  void SetRequestHook(std::function<void(const RequestRecord &)> hook) { m_requestHook = std::move(hook); }
+
   static std::vector<BYTE> EncodeContractList(const std::vector<TerminalContract> &contracts, short nCount);
   static std::vector<BYTE> EncodeOrders(const std::vector<TerminalOrder> &orders);
 
@@ -247,6 +253,7 @@ class TestTerminal {
   std::map<std::string, std::pair<float, float>> m_quotes;  // code -> reference, latest
   std::vector<TerminalOrder> m_orders;
   int m_nAnnouncedOrderBytes = -1;
+  std::function<void(const RequestRecord &)> m_requestHook;
 
   std::vector<RequestRecord> m_requests;
   std::vector<LinkRecord> m_links;
