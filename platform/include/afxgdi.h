@@ -137,3 +137,34 @@ class AFX_CLASS_EXPORT CDC : public CObject {
   int IntersectClipRect(LPCRECT lpRect);
   int GetDeviceCaps(int nIndex) const;
 };
+
+class CWnd;
+
+// The window's DC for a WM_PAINT: BeginPaint at construction, EndPaint at
+// destruction.
+class AFX_CLASS_EXPORT CPaintDC : public CDC {
+ public:
+  explicit CPaintDC(CWnd *pWnd);
+  ~CPaintDC() override;
+
+  HWND m_hWnd;
+  PAINTSTRUCT m_ps;
+};
+
+// The window's client-area DC: GetDC at construction, ReleaseDC at destruction.
+class AFX_CLASS_EXPORT CClientDC : public CDC {
+ public:
+  explicit CClientDC(CWnd *pWnd);
+  ~CClientDC() override;
+
+  HWND m_hWnd;
+};
+
+// The whole window's DC: GetWindowDC at construction, ReleaseDC at destruction.
+class AFX_CLASS_EXPORT CWindowDC : public CDC {
+ public:
+  explicit CWindowDC(CWnd *pWnd);
+  ~CWindowDC() override;
+
+  HWND m_hWnd;
+};

@@ -254,6 +254,8 @@ WINGDIAPI COLORREF WINAPI SetDCPenColor(HDC hdc, COLORREF color);
 WINGDIAPI int WINAPI GetClipBox(HDC hdc, LPRECT lprect);
 WINGDIAPI int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 WINGDIAPI int WINAPI GetDeviceCaps(HDC hdc, int index);
+// The window whose surface the DC draws on; NULL for memory DCs.
+WINUSERAPI HWND WINAPI WindowFromDC(HDC hDC);
 #define HORZRES 8
 #define VERTRES 10
 #define BITSPIXEL 12

@@ -2,6 +2,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/pixels.h"
 
 using zrtest::Canvas;
@@ -55,6 +57,23 @@ INSTANTIATE_TEST_SUITE_P(
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+TEST(GdiLine, ExtremeCoordinatesAreClippedNotWalkedAndNeverOverflow) {
+  Canvas c(6, 6);
+  HPEN pen = CreatePen(PS_SOLID, 1, kInk);
+  HGDIOBJ old = SelectObject(c.dc(), pen);
+  MoveToEx(c.dc(), -2000000000, 2, NULL);
+  LineTo(c.dc(), 2000000000, 2);
+  MoveToEx(c.dc(), 3, INT_MAX, NULL);
+  LineTo(c.dc(), 3, INT_MIN);
+  SelectObject(c.dc(), old);
+  DeleteObject(pen);
+  EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 6, 6}, kLegend), "...#..\n...#..\n######\n...#..\n...#..\n...#..\n");
+  RECT far{INT_MAX - 5, INT_MIN, INT_MAX, INT_MIN + 3};
+  EXPECT_GT(DrawTextA(c.dc(), "12\n34", -1, &far, DT_CENTER), 0);
+  EXPECT_TRUE(DrawIcon(c.dc(), INT_MAX, INT_MIN, LoadIconA(NULL, IDI_APPLICATION)));
+  EXPECT_TRUE(BitBlt(c.dc(), INT_MAX - 1, 0, INT_MAX, 4, c.dc(), INT_MIN, 0, SRCCOPY));
+}
 
 TEST(GdiLine, MovesTheCurrentPositionToTheEndPoint) {
   Canvas c(4, 4);
@@ -144,6 +163,7 @@ void Number(Canvas &c) {
 }
 
 struct BlitCase {
+  const char *name;
   int x, y, w, h, sx, sy;
 };
 
@@ -166,12 +186,13 @@ TEST_P(SelfBlitTest, OverlappingCopyReadsTheSourceAsItWasBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gdi, SelfBlitTest,
-                         ::testing::Values(BlitCase{2, 1, 5, 4, 0, 0},   // down and right
-                                           BlitCase{0, 0, 5, 4, 2, 1},   // up and left
-                                           BlitCase{1, 0, 6, 6, 0, 0},   // right within the rows
-                                           BlitCase{-3, -2, 8, 6, 0, 0}, // target off the edges
-                                           BlitCase{3, 2, 8, 6, 0, 0},   // target past the edges
-                                           BlitCase{0, 0, 8, 6, 4, 3})); // source past the edges
+                         ::testing::Values(BlitCase{"down_right", 2, 1, 5, 4, 0, 0},
+                                           BlitCase{"up_left", 0, 0, 5, 4, 2, 1},
+                                           BlitCase{"right_within_rows", 1, 0, 6, 6, 0, 0},
+                                           BlitCase{"target_before_edges", -3, -2, 8, 6, 0, 0},
+                                           BlitCase{"target_past_edges", 3, 2, 8, 6, 0, 0},
+                                           BlitCase{"source_past_edges", 0, 0, 8, 6, 4, 3}),
+                         [](const ::testing::TestParamInfo<BlitCase> &i) { return std::string(i.param.name); });
 
 TEST(GdiBlit, CopiesBetweenBitmapsAndHonoursTheTargetClip) {
   Canvas src(4, 4, kInk), dst(6, 6);

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/pixels.h"
 
 using zrtest::Canvas;
@@ -205,6 +207,21 @@ TEST(TextDraw, BrokenGbkDrawsWithoutReadingPastTheCount) {
   EXPECT_TRUE(GetTextExtentPoint32A(c.dc(), bad, 5, &size));
   EXPECT_TRUE(TextOutA(c.dc(), 0, 0, bad, 0));
   EXPECT_FALSE(TextOutA(c.dc(), 0, 0, bad, -1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextFonts, ExtremeHeightsGiveCappedFontsThatStillDraw) {
+  for (int height : {INT_MIN, -32768, 32767, INT_MAX}) {
+    FontCanvas c(50, 50, height);
+    const TEXTMETRICA tm = c.Metrics();
+    EXPECT_GT(tm.tmHeight, 0) << height;
+    EXPECT_LE(tm.tmHeight - tm.tmInternalLeading, 512) << height;
+    RECT r{0, 0, 50, 50};
+    EXPECT_EQ(DrawTextA(c.dc(), "1", 1, &r, DT_LEFT), tm.tmHeight) << height;
+  }
 }
 
 }  // namespace

@@ -211,3 +211,8 @@ WINGDIAPI int WINAPI GetDeviceCaps(HDC hdc, int index) {
     default: return 0;
   }
 }
+
+WINUSERAPI HWND WINAPI WindowFromDC(HDC hDC) {
+  DC *dc = FindDC(hDC);
+  return dc ? dc->owner : nullptr;
+}

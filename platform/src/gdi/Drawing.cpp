@@ -33,16 +33,24 @@ int64_t RoundHalfDown(int64_t num, int64_t den) {
 // column when flatter than 45 degrees, one per row when steeper; a pixel
 // halfway between two candidates goes to the upper one of a column and the
 // left one of a row, as Windows' diamond rule decides.
+// Only the steps whose major coordinate lies in [lo, hi) are walked, so a
+// line of any length costs what its visible part costs.
 template <class Plot>
-void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
+void WalkLine(int x0, int y0, int x1, int y1, const RECT &bounds, Plot plot) {
   const int64_t dx = int64_t(x1) - x0, dy = int64_t(y1) - y0;
   const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-  if (adx >= ady) {
-    const int sx = dx < 0 ? -1 : 1;
-    for (int64_t i = 0; i < adx; ++i) plot(x0 + sx * i, y0 + RoundHalfDown(i * dy, adx));
-  } else {
-    const int sy = dy < 0 ? -1 : 1;
-    for (int64_t i = 0; i < ady; ++i) plot(x0 + RoundHalfDown(i * dx, ady), y0 + sy * i);
+  const bool xMajor = adx >= ady;
+  const int64_t n = xMajor ? adx : ady, start = xMajor ? x0 : y0;
+  const int step = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const int64_t lo = xMajor ? bounds.left : bounds.top, hi = xMajor ? bounds.right : bounds.bottom;
+  // Steps i with lo <= start + step * i < hi, within [0, n).
+  int64_t first = step > 0 ? lo - start : start - (hi - 1);
+  int64_t last = step > 0 ? hi - 1 - start : start - lo;
+  first = first < 0 ? 0 : first;
+  last = last > n - 1 ? n - 1 : last;
+  for (int64_t i = first; i <= last; ++i) {
+    if (xMajor) plot(start + step * i, y0 + RoundHalfDown(i * dy, adx));
+    else plot(x0 + RoundHalfDown(i * dx, ady), start + step * i);
   }
 }
 
@@ -121,7 +129,8 @@ WINGDIAPI BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   // Every style draws solid. A pen wider than one pixel stamps a square of
   // its width centred on each pixel of the thin line.
   const int w = pen.width, off = (w - 1) / 2;
-  WalkLine(from.x, from.y, x, y, [&](int64_t px_x, int64_t px_y) {
+  const RECT reach{clip.left - w, clip.top - w, clip.right + w, clip.bottom + w};
+  WalkLine(from.x, from.y, x, y, reach, [&](int64_t px_x, int64_t px_y) {
     if (w == 1) {
       if (px_x >= clip.left && px_x < clip.right && px_y >= clip.top && px_y < clip.bottom)
         s.Row(static_cast<int>(px_y))[px_x] = px;

@@ -1,5 +1,6 @@
 // Icons and cursors: loading from module resources and files, the system's
 // own images, and DrawIcon.
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -185,6 +186,7 @@ WINUSERAPI BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon) {
   Icon *icon = FindIcon(hIcon);
   if (!dc || !icon) return FALSE;
   const IconImage &img = icon->image;
+  if (X < INT_MIN / 4 || X > INT_MAX / 4 || Y < INT_MIN / 4 || Y > INT_MAX / 4) return TRUE;  // far off any device
   const RECT clip = Intersect(RECT{X, Y, X + kSystemIconSize, Y + kSystemIconSize}, DeviceClip(*dc));
   if (IsEmpty(clip) || img.width <= 0 || img.height <= 0) return TRUE;
   // Images of another size are stretched to the system size, nearest pixel.

@@ -47,18 +47,38 @@ bool IsChineseFaceName(const std::string &lower) {
   return false;
 }
 
+// Our own configuration, held for the life of the process: the system's
+// font folders and caches, none of its substitution rules, so that a face
+// name maps the same way on every machine with the same fonts.
+FcConfig *Config() {
+  static FcConfig *config = [] {
+    static const char xml[] =
+        "<?xml version=\"1.0\"?><fontconfig>"
+        "<dir>/usr/share/fonts</dir><dir>/usr/local/share/fonts</dir>"
+        "<cachedir>/var/cache/fontconfig</cachedir>"
+        "</fontconfig>";
+    FcConfig *c = FcConfigCreate();
+    if (c && (!FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8 *>(xml), FcTrue) ||
+              !FcConfigBuildFonts(c))) {
+      FcConfigDestroy(c);
+      c = nullptr;
+    }
+    return c;
+  }();
+  return config;
+}
+
 bool Match(const std::string &family, bool chinese, bool fixed, FaceFile &out) {
-  static bool ready = FcInit() == FcTrue;
-  if (!ready) return false;
+  FcConfig *config = Config();
+  if (!config) return false;
   FcPattern *pat = FcPatternCreate();
   if (!pat) return false;
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.c_str()));
   if (chinese) FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8 *>("zh-cn"));
-  if (fixed) FcPatternAddInteger(pat, FC_SPACING, FC_MONO);
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcConfigSubstitute(config, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult result = FcResultNoMatch;
-  FcPattern *m = FcFontMatch(nullptr, pat, &result);
+  FcPattern *m = FcFontMatch(config, pat, &result);
   FcPatternDestroy(pat);
   if (!m) return false;
   FcChar8 *file = nullptr, *fam = nullptr;
@@ -79,18 +99,46 @@ const FaceFile *CjkFace() {
   return found ? &face : nullptr;
 }
 
+// Latin faces of Windows and the installed family drawn for each.
+const char *LatinStandIn(const std::string &lower) {
+  static const struct {
+    const char *name, *family;
+  } table[] = {
+      {"arial", "DejaVu Sans"},           {"tahoma", "DejaVu Sans"},          {"verdana", "DejaVu Sans"},
+      {"ms sans serif", "DejaVu Sans"},   {"microsoft sans serif", "DejaVu Sans"},
+      {"segoe ui", "DejaVu Sans"},        {"helvetica", "DejaVu Sans"},       {"sans-serif", "DejaVu Sans"},
+      {"times new roman", "DejaVu Serif"}, {"times", "DejaVu Serif"},         {"georgia", "DejaVu Serif"},
+      {"serif", "DejaVu Serif"},          {"courier new", "DejaVu Sans Mono"}, {"courier", "DejaVu Sans Mono"},
+      {"consolas", "DejaVu Sans Mono"},   {"lucida console", "DejaVu Sans Mono"},
+      {"monospace", "DejaVu Sans Mono"},
+  };
+  for (const auto &e : table)
+    if (lower == e.name) return e.family;
+  return nullptr;
+}
+
+std::string Lower(const std::string &s) {
+  std::string out = s;
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
+  return out;
+}
+
 // Face names map to files once: the same name always gives the same face.
+// Chinese names, the empty name and any name not installed get the CJK
+// family; known Latin names their stand-in; other names the installed
+// family of that name.
 const FaceFile *ResolveFace(const std::string &name, bool fixed) {
   static std::map<std::pair<std::string, bool>, FaceFile> cache;
-  std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
-  if (IsChineseFaceName(lower) && !(fixed && lower.empty())) return CjkFace();
+  const std::string lower = Lower(name);
+  const char *family = lower.empty() && fixed ? "DejaVu Sans Mono" : LatinStandIn(lower);
+  if (!family && IsChineseFaceName(lower)) return CjkFace();
   auto key = std::make_pair(lower, fixed);
   auto it = cache.find(key);
   if (it != cache.end()) return &it->second;
   FaceFile f;
-  if (!Match(lower.empty() ? "monospace" : name, false, fixed, f)) return CjkFace();
+  const std::string wanted = family ? family : name;
+  if (!Match(wanted, false, fixed, f) || Lower(f.family) != Lower(wanted)) return CjkFace();
   return &cache.emplace(key, f).first->second;
 }
 
@@ -186,18 +234,27 @@ class FtFont : public RealFont {
   std::unordered_map<uint32_t, Glyph> m_glyphs;
 };
 
+// Fonts are made no larger than this many pixels to the em: heights beyond
+// it, which no screen text needs, are taken as this.
+constexpr int kMaxEmPixels = 512;
+
 // The em size for a LOGFONT height: negative is the character height itself;
 // positive is the cell height, and the mapper takes the largest size whose
 // cell is not taller.
 int EmPixelsFor(const FaceFile &file, int height) {
   if (height == 0) return kDefaultCharHeight;
-  if (height < 0) return std::min(-static_cast<long>(height), 2048L);
-  height = std::min(height, 2048);
-  for (int ppem = height; ppem > 1; --ppem) {
-    FT_Face f = OpenFace(file, ppem);
-    if (f && MeasureFace(f, ppem).height <= height) return ppem;
+  if (height < 0) return height < -kMaxEmPixels ? kMaxEmPixels : -height;
+  height = std::min(height, kMaxEmPixels);
+  FT_Face probe = OpenFace(file, height);
+  if (!probe) return height;
+  int ppem = height;
+  while (ppem > 1) {
+    if (FT_Set_Pixel_Sizes(probe, 0, static_cast<FT_UInt>(ppem)) == 0 && MeasureFace(probe, ppem).height <= height)
+      break;
+    --ppem;
   }
-  return 1;
+  FT_Set_Pixel_Sizes(probe, 0, static_cast<FT_UInt>(height));  // the cached face keeps its own size
+  return ppem;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // TextOutA, DrawTextA and the text measures on a DC's selected font.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@ using namespace plat::gdi;
 using plat::text::RealFont;
 
 namespace {
+
+// Positions from the caller may hold any values; text lands far off any
+// device long before sums of these could overflow.
+int Tame(int v) { return v < INT_MIN / 4 ? INT_MIN / 4 : v > INT_MAX / 4 ? INT_MAX / 4 : v; }
+RECT Tame(const RECT &r) { return RECT{Tame(r.left), Tame(r.top), Tame(r.right), Tame(r.bottom)}; }
 
 void AppendUtf8(std::string &s, uint32_t cp) {
   if (cp < 0x80) {
@@ -114,7 +120,7 @@ WINGDIAPI BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
   if (!font) return FALSE;
   std::vector<uint32_t> cps;
   plat::text::DecodeGbk(lpString, static_cast<size_t>(c), cps);
-  DrawRun(*dc, *font, cps, x, y, DeviceClip(*dc), -1);
+  DrawRun(*dc, *font, cps, Tame(x), Tame(y), DeviceClip(*dc), -1);
   return TRUE;
 }
 
@@ -226,23 +232,25 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
   if (format & DT_CALCRECT) {
     int widest = 0;
     for (const Line &l : lines) widest = std::max(widest, l.width);
-    lprc->right = lprc->left + widest;
-    lprc->bottom = lprc->top + textHeight;
+    lprc->right = Tame(lprc->left) + widest;
+    lprc->bottom = Tame(lprc->top) + textHeight;
     return textHeight;
   }
 
-  int y = lprc->top;
+  const RECT rc = Tame(*lprc);
+  int y = rc.top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_BOTTOM) y = lprc->bottom - lineHeight;
-    else if (format & DT_VCENTER) y = lprc->top + ((lprc->bottom - lprc->top) - lineHeight) / 2;
+    if (format & DT_BOTTOM) y = rc.bottom - lineHeight;
+    else if (format & DT_VCENTER) y = rc.top + ((rc.bottom - rc.top) - lineHeight) / 2;
   }
-  const RECT clip = (format & DT_NOCLIP) ? DeviceClip(*dc) : Intersect(*lprc, DeviceClip(*dc));
+  const RECT clip = (format & DT_NOCLIP) ? DeviceClip(*dc) : Intersect(rc, DeviceClip(*dc));
   for (const Line &l : lines) {
-    int x = lprc->left;
+    if (y > INT_MAX / 2) break;
+    int x = rc.left;
     // Text wider than its rectangle is centred all the same; the clip cuts
     // both sides. The halves round towards the left.
-    if (format & DT_CENTER) x = lprc->left + (((lprc->right - lprc->left) - l.width) >> 1);
-    else if (format & DT_RIGHT) x = lprc->right - l.width;
+    if (format & DT_CENTER) x = rc.left + (((rc.right - rc.left) - l.width) >> 1);
+    else if (format & DT_RIGHT) x = rc.right - l.width;
     DrawRun(*dc, *font, l.cps, x, y, clip, l.mark);
     y += lineHeight;
   }
