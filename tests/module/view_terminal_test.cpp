@@ -1,5 +1,6 @@
 // The arbitrage view through the real plug-in: a terminal shows it in a slot,
-// feeds it data, sends it messages and clicks on it.
+// feeds it data and clicks on it. (The request sequences of showing,
+// refreshing and the order timer are the slot tests' subject.)
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -63,48 +64,6 @@ class ViewThroughTerminal : public ::testing::Test {
   TestTerminal m_terminal;
   HWND m_hSlot = NULL;
 };
-
-TEST_F(ViewThroughTerminal, FirstShowLoadsEverythingASecondOnlyRepaints) {
-  m_terminal.SetOrders(Orders(3));
-  HWND hView = ShowView(FourContracts());
-  ASSERT_NE(hView, static_cast<HWND>(NULL));
-  EXPECT_EQ((std::vector<int>{116, 104, 104, 104, 104, 117, 117}), m_terminal.RequestCodes());
-  m_terminal.ClearRecords();
-  EXPECT_EQ(1, m_terminal.Show(1, m_hSlot));
-  m_terminal.Pump();
-  EXPECT_TRUE(m_terminal.RequestCodes().empty());
-  EXPECT_EQ(hView, TestTerminal::ViewOf(m_hSlot));
-}
-
-TEST_F(ViewThroughTerminal, DataMessageReloadsTheMatrix) {
-  ShowView(FourContracts());
-  struct Case {
-    WPARAM wParam;
-    std::vector<int> requests;
-  };
-  const Case cases[] = {{1, {116, 104, 104, 104, 104}}, {0, {104, 104, 104, 104}}, {2, {104, 104, 104, 104}}};
-  for (const Case &c : cases) {
-    m_terminal.ClearRecords();
-    EXPECT_EQ(1, m_terminal.ProcMsg(3033, c.wParam, 0, 1));
-    EXPECT_EQ(c.requests, m_terminal.RequestCodes()) << c.wParam;
-  }
-}
-
-TEST_F(ViewThroughTerminal, OrdersAreReloadedEvery3000MsExceptAtZeroWidth) {
-  ShowView(FourContracts());
-  m_terminal.ClearRecords();
-  m_terminal.AdvanceClock(2999);
-  EXPECT_TRUE(m_terminal.RequestCodes().empty());
-  m_terminal.AdvanceClock(1);
-  EXPECT_EQ((std::vector<int>{117, 117}), m_terminal.RequestCodes());
-  m_terminal.ArrangeWnd(0, 300, 1);
-  m_terminal.ClearRecords();
-  for (int i = 0; i < 3; ++i) m_terminal.AdvanceClock(3000);
-  EXPECT_TRUE(m_terminal.RequestCodes().empty());
-  m_terminal.ArrangeWnd(1150, 300, 1);
-  m_terminal.AdvanceClock(3000);
-  EXPECT_EQ((std::vector<int>{117, 117}), m_terminal.RequestCodes());
-}
 
 TEST_F(ViewThroughTerminal, SplitAt300PixelsHighInBothModes) {
   HWND hView = ShowView(FourContracts());
