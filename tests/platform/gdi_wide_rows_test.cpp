@@ -97,3 +97,40 @@ TEST(GdiWideRows, FillsCoverExactlyTheirRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PenLine {
+  const char *name;
+  int width, x0, y0, x1, y1;
+  const char *picture;
+};
+
+class WidePenLineTest : public ::testing::TestWithParam<PenLine> {};
+
+// A pen wider than one pixel stamps a square of its width on every pixel of
+// the thin line, centred (the extra column or row of an even width going
+// right and down).
+TEST_P(WidePenLineTest, StampsSquaresAlongLevelAndUprightLines) {
+  const PenLine &l = GetParam();
+  const COLORREF ink = RGB(10, 20, 30);
+  Canvas c(6, 6);
+  HPEN pen = CreatePen(PS_SOLID, l.width, ink);
+  HGDIOBJ old = SelectObject(c.dc(), pen);
+  MoveToEx(c.dc(), l.x0, l.y0, NULL);
+  LineTo(c.dc(), l.x1, l.y1);
+  SelectObject(c.dc(), old);
+  DeleteObject(pen);
+  EXPECT_EQ(zrtest::Picture(c.dc(), RECT{0, 0, 6, 6}, {{RGB(255, 255, 255), '.'}, {ink, '#'}}), l.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gdi, WidePenLineTest,
+    ::testing::Values(PenLine{"level_width_3", 3, 1, 2, 4, 2, "......\n#####.\n#####.\n#####.\n......\n......\n"},
+                      PenLine{"level_leftwards_width_2", 2, 4, 2, 1, 2, "......\n......\n..####\n..####\n......\n......\n"},
+                      PenLine{"upright_upwards_width_2", 2, 2, 4, 2, 1, "......\n......\n..##..\n..##..\n..##..\n..##..\n"},
+                      PenLine{"upright_clipped_width_3", 3, 0, -5, 0, 9, "##....\n##....\n##....\n##....\n##....\n##....\n"},
+                      PenLine{"point_width_3", 3, 3, 3, 3, 3, "......\n......\n......\n......\n......\n......\n"}),
+    [](const ::testing::TestParamInfo<PenLine> &i) { return std::string(i.param.name); });
+
+}  // namespace
