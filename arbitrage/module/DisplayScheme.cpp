@@ -34,3 +34,8 @@ const DisplayScheme &GetDisplayScheme() { return g_scheme; }
 void SetDisplayScheme(const SchemeColourBlock &colours, const SchemeFontBlock &fonts) {
   g_scheme.Store(colours, fonts);
 }
+
+HFONT CreateSchemeFont(const SchemeFont &font) {
+  return ::CreateFontA(font.nHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, font.szFaceName);
+}

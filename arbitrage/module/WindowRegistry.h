@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <map>
+#include <vector>
 
 class CArbMatrixWnd;
 
@@ -19,6 +20,20 @@ class WindowRegistry {
   template <typename Visitor>
   void ForEach(Visitor visit) const {
     for (const auto &entry : m_mapViews) visit(entry.first, entry.second);
+  }
+
+  // The slot's entry, or null when the slot has none; inserts nothing.
+  CArbMatrixWnd **Find(UINT nSlot) {
+    auto entry = m_mapViews.find(nSlot);
+    return entry != m_mapViews.end() ? &entry->second : NULL;
+  }
+
+  // The slots of the entries holding a view, in ascending order.
+  std::vector<UINT> ShownSlots() const {
+    std::vector<UINT> slots;
+    for (const auto &entry : m_mapViews)
+      if (entry.second != NULL) slots.push_back(entry.first);
+    return slots;
   }
 
   size_t GetCount() const { return m_mapViews.size(); }

@@ -82,6 +82,10 @@ class AFX_CLASS_EXPORT CWnd : public CCmdTarget {
   void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
   void ValidateRect(LPCRECT lpRect);
   void UpdateWindow();
+  // A temporary CDC on the window's client area; give it back with ReleaseDC.
+  CDC *GetDC();
+  CDC *GetWindowDC();
+  int ReleaseDC(CDC *pDC);
 
   // ---- messages, timers, capture ----
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -116,6 +116,49 @@ TEST(DisplayScheme, StoredByteForByteAndReadByName) {
   EXPECT_EQ(scheme.ListFont().nHeight, 14);
 }
 
+// The font rule seen through what GDI made of it: the height's sign decides
+// between character and cell height, 0 is the face's default size, and every
+// other field is fixed whatever the entry holds.
+TEST(DisplayScheme, SchemeFontFollowsTheHeightRuleAndFixedFields) {
+  HDC hdc = CreateCompatibleDC(NULL);
+  ASSERT_NE(hdc, nullptr);
+  auto metricsOf = [&](short nHeight, LOGFONTA *pLogFont) {
+    SchemeFont entry = {};
+    std::memcpy(entry.szFaceName, "\xCB\xCE\xCC\xE5", 5);  // 宋体
+    entry.nHeight = nHeight;
+    HFONT hFont = CreateSchemeFont(entry);
+    EXPECT_NE(hFont, nullptr);
+    if (pLogFont != nullptr) {
+      EXPECT_EQ(GetObjectA(hFont, sizeof *pLogFont, pLogFont), static_cast<int>(sizeof *pLogFont));
+    }
+    HGDIOBJ hOld = SelectObject(hdc, hFont);
+    TEXTMETRICA tm = {};
+    EXPECT_TRUE(GetTextMetricsA(hdc, &tm));
+    SelectObject(hdc, hOld);
+    EXPECT_TRUE(DeleteObject(hFont));
+    return tm;
+  };
+  LOGFONTA lf = {};
+  const TEXTMETRICA minus12 = metricsOf(-12, &lf);
+  EXPECT_EQ(minus12.tmHeight - minus12.tmInternalLeading, 12);
+  EXPECT_EQ(lf.lfHeight, -12);
+  EXPECT_EQ(lf.lfWidth | lf.lfEscapement | lf.lfOrientation, 0);
+  EXPECT_EQ(lf.lfWeight, 400);
+  EXPECT_EQ(lf.lfItalic | lf.lfUnderline | lf.lfStrikeOut | lf.lfCharSet, 0);
+  EXPECT_EQ(lf.lfOutPrecision | lf.lfClipPrecision | lf.lfQuality, 0);
+  EXPECT_EQ(lf.lfPitchAndFamily, 0x20);
+  EXPECT_STREQ(lf.lfFaceName, "\xCB\xCE\xCC\xE5");
+
+  const TEXTMETRICA plus12 = metricsOf(12, nullptr);
+  EXPECT_LE(plus12.tmHeight, 12);
+  EXPECT_LT(plus12.tmHeight - plus12.tmInternalLeading, 12);
+
+  const TEXTMETRICA zero = metricsOf(0, &lf);
+  EXPECT_EQ(lf.lfHeight, 0);
+  EXPECT_GT(zero.tmHeight, 0);
+  DeleteDC(hdc);
+}
+
 // What the test callbacks received.
 struct Received {
   int nCalls = 0;

@@ -7,8 +7,6 @@
 #include "internal/afx_window_hooks.h"
 #include "user/wnd.h"
 
-extern "C" HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) __attribute__((weak));
-
 using plat::MapsOf;
 using plat::WndMaps;
 
@@ -182,7 +180,7 @@ LPCTSTR PASCAL CWnd::DefaultClassName() {
   wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = ::DefWindowProcA;
   wc.hInstance = state ? state->m_hCurrentInstanceHandle : nullptr;
-  wc.hCursor = LoadCursorA ? LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)) : nullptr;  // IDC_ARROW
+  wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
   wc.lpszClassName = kDefaultClass;
   AfxRegisterClass(&wc);
   return kDefaultClass;
@@ -235,14 +233,12 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
   return CreateEx(0, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
 }
 
-// A window that was only attached (not taken over) sends its WM_NCDESTROY
-// elsewhere; its CWnd is detached here once the window has gone.
+// This object may be gone when ::DestroyWindow returns (PostNcDestroy may
+// delete it), so it is not touched afterwards; a CWnd only attached to the
+// window is detached by the window's destruction all the same.
 BOOL CWnd::DestroyWindow() {
-  HWND h = m_hWnd;
-  if (h == nullptr) return FALSE;
-  const BOOL ok = ::DestroyWindow(h);
-  if (m_hWnd == h && !::IsWindow(h)) Detach();
-  return ok;
+  if (m_hWnd == nullptr) return FALSE;
+  return ::DestroyWindow(m_hWnd);
 }
 
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)); }
@@ -290,6 +286,9 @@ void CWnd::Invalidate(BOOL bErase) { ::InvalidateRect(m_hWnd, nullptr, bErase); 
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) { ::InvalidateRect(m_hWnd, lpRect, bErase); }
 void CWnd::ValidateRect(LPCRECT lpRect) { ::ValidateRect(m_hWnd, lpRect); }
 void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
+CDC *CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+CDC *CWnd::GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
+int CWnd::ReleaseDC(CDC *pDC) { return pDC ? ::ReleaseDC(m_hWnd, pDC->m_hDC) : 0; }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::SendMessageA(m_hWnd, message, wParam, lParam);

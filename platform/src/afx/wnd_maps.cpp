@@ -35,9 +35,10 @@ WndMaps *MapsOf(AFX_MODULE_STATE *state) {
   return static_cast<WndMaps *>(state->m_pWindowMaps);
 }
 
-// The permanent CWnd of a destroyed window has forgotten its handle in its
-// WM_NCDESTROY; what is left is a CWnd whose handler did not let it, and
-// temporary wrappers, which keep living (handle cleared) until idle.
+// A CWnd that took its window over forgot the handle in its WM_NCDESTROY.
+// What is left here is a CWnd only attached to the window (which heard no
+// message: unlike MFC it is not left with a stale handle) and temporary
+// wrappers, which live on with the handle cleared until the loop is idle.
 void ForgetWindowEverywhere(HWND hwnd) {
   for (auto &maps : AllMaps()) {
     auto p = maps->permanent.find(hwnd);

@@ -25,14 +25,16 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       const POINT pt = {static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
       return PtInRect(&rc, pt) ? HTCLIENT : HTNOWHERE;
     }
-    // The parent may take it first; in the client area the class cursor is
-    // set (a class without one leaves the cursor alone).
+    // The parent may take it first; in the client area the class cursor of
+    // the window under the pointer is set (a class without one leaves the
+    // cursor alone). A parent asked on a child's behalf leaves it to the
+    // child.
     case WM_SETCURSOR: {
       if ((w->style & WS_CHILD) && w->parent) {
         WndPtr parent = FindWnd(w->parent->hwnd);
         if (parent && SendTo(parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
       }
-      if (LOWORD(lParam) == HTCLIENT && w->cls->cursor) {
+      if (reinterpret_cast<HWND>(wParam) == hWnd && LOWORD(lParam) == HTCLIENT && w->cls->cursor) {
         SetCursor(w->cls->cursor);
         return TRUE;
       }

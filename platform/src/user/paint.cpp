@@ -3,13 +3,15 @@
 // The update region is kept as its bounding rectangle: invalidating adds a
 // rectangle to it, validating takes away what a rectangle covers when the
 // rest is still a rectangle. BeginPaint clips to that bounding rectangle.
+//
+// Every window draws on its own surface, so a DC of a CS_PARENTDC class
+// (which on Windows borrows the parent's DC, clipped to the child) is here
+// the child's own DC: the pixels that reach the screen are the same.
 #include <set>
 
 #include "user/internals.h"
 #include "user/wnd.h"
 #include "user/wnd_class.h"
-
-extern "C" int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr) __attribute__((weak));
 
 using namespace plat;
 
@@ -91,7 +93,7 @@ bool NextPaintMessage(MSG *msg, HWND filter, UINT min, UINT max) {
 
 BOOL EraseWithClassBrush(Wnd *w, HDC hdc) {
   HBRUSH brush = w->cls->background;
-  if (brush == nullptr || FillRect == nullptr) return FALSE;
+  if (brush == nullptr) return FALSE;
   RECT rc = ClientRect(w);
   FillRect(hdc, &rc, brush);  // the DC clips to what needs painting
   return TRUE;

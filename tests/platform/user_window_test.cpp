@@ -1,0 +1,212 @@
+#include "user_recorder.h"
+
+namespace usertest {
+namespace {
+
+using Window = UserTest;
+
+TEST_F(Window, CreationSendsTheDocumentedSequence) {
+  HWND top = MakeTop("RecWnd", 100, 50, 400, 300);
+  ASSERT_TRUE(top);
+  rec.Clear();
+  HWND child = MakeChild("RecWnd", top, 10, 20, 30, 40, 7);
+  ASSERT_TRUE(child);
+  EXPECT_EQ("NCCREATE NCCALCSIZE CREATE SIZE MOVE SHOWWINDOW POSCHANGING POSCHANGED", Names(rec.Messages(child)));
+  EXPECT_EQ("PARENTNOTIFY", Names(rec.Messages(top)));
+  const Rec size = rec.Of(WM_SIZE)[0];
+  EXPECT_EQ(MAKELPARAM(30, 40), size.lParam);
+  EXPECT_EQ(MAKELPARAM(10, 20), rec.Of(WM_MOVE)[0].lParam);
+  EXPECT_EQ(MAKEWPARAM(WM_CREATE, 7), rec.Of(WM_PARENTNOTIFY)[0].wParam);
+
+  // The window is not yet visible while WM_CREATE runs.
+  bool visibleInCreate = true;
+  rec.hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT *) {
+    if (m == WM_CREATE) visibleInCreate = IsWindowVisible(h);
+    return false;
+  };
+  HWND second = MakeChild("RecWnd", top, 0, 0, 5, 5);
+  EXPECT_FALSE(visibleInCreate);
+  EXPECT_TRUE(IsWindowVisible(second));
+  EXPECT_EQ(7, GetDlgCtrlID(child));
+  EXPECT_EQ(child, GetDlgItem(top, 7));
+  EXPECT_EQ(top, GetParent(child));
+  // A new child goes to the bottom of its siblings.
+  EXPECT_EQ(child, GetWindow(top, GW_CHILD));
+  EXPECT_EQ(second, GetWindow(child, GW_HWNDNEXT));
+}
+
+TEST_F(Window, RefusedCreationReturnsNullAndLeavesNoWindow) {
+  struct Case {
+    UINT refuseAt;
+    LRESULT answer;
+    const char *sequence;
+  } cases[] = {
+      {WM_CREATE, -1, "NCCREATE NCCALCSIZE CREATE DESTROY NCDESTROY"},
+      {WM_NCCREATE, FALSE, "NCCREATE NCDESTROY"},
+  };
+  for (const Case &c : cases) {
+    rec.Clear();
+    HWND seen = nullptr;
+    rec.hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT *r) {
+      seen = h;
+      if (m != c.refuseAt) return false;
+      *r = c.answer;
+      return true;
+    };
+    EXPECT_EQ(nullptr, MakeTop("RecWnd", 0, 0, 10, 10)) << c.sequence;
+    EXPECT_EQ(c.sequence, Names(rec.Messages()));
+    EXPECT_FALSE(IsWindow(seen));
+  }
+  EXPECT_EQ(nullptr, MakeTop("NoSuchClass", 0, 0, 10, 10));
+  EXPECT_EQ(nullptr, MakeChild("RecWnd", nullptr, 0, 0, 10, 10));
+}
+
+TEST_F(Window, DestructionGoesParentFirstAndNcDestroyChildrenFirst) {
+  HWND top = MakeTop("RecWnd", 0, 0, 100, 100);
+  HWND a = MakeChild("RecWnd", top, 0, 0, 10, 10, 1);
+  HWND a1 = MakeChild("RecWnd", a, 0, 0, 5, 5, 2);
+  HWND b = MakeChild("RecWnd", top, 20, 0, 10, 10, 3);
+  ASSERT_TRUE(SetTimer(a1, 5, 100, nullptr));
+  ASSERT_EQ(nullptr, SetCapture(b));
+  rec.Clear();
+  EXPECT_TRUE(DestroyWindow(top));
+  std::vector<std::pair<HWND, UINT>> seq;
+  for (const Rec &r : rec.log)
+    if (r.msg == WM_DESTROY || r.msg == WM_NCDESTROY) seq.push_back({r.hwnd, r.msg});
+  const std::vector<std::pair<HWND, UINT>> expected = {
+      {top, WM_DESTROY}, {a, WM_DESTROY},   {a1, WM_DESTROY},  {a1, WM_NCDESTROY},
+      {a, WM_NCDESTROY}, {b, WM_DESTROY},   {b, WM_NCDESTROY}, {top, WM_NCDESTROY}};
+  EXPECT_EQ(expected, seq);
+  EXPECT_EQ(1u, rec.Of(WM_CAPTURECHANGED).size());
+  for (HWND h : {top, a, a1, b}) EXPECT_FALSE(IsWindow(h));
+  EXPECT_EQ(nullptr, GetCapture());
+  EXPECT_FALSE(KillTimer(a1, 5));  // the timer went with its window
+  EXPECT_FALSE(DestroyWindow(top));
+  EXPECT_EQ(0, SendMessageA(a, WM_USER, 0, 0));
+  EXPECT_FALSE(PostMessageA(a, WM_USER, 0, 0));
+}
+
+TEST_F(Window, HandlersMayDestroyDuringTheirOwnMessages) {
+  HWND top = MakeTop("RecWnd", 0, 0, 100, 100);
+  HWND child = MakeChild("RecWnd", top, 0, 0, 10, 10);
+  BOOL again = TRUE, parentFromChild = TRUE;
+  HWND late = reinterpret_cast<HWND>(1);
+  rec.hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT *) {
+    if (h == child && m == WM_USER) DestroyWindow(child);
+    if (h == child && m == WM_DESTROY) {
+      again = DestroyWindow(child);
+      parentFromChild = DestroyWindow(top);  // the parent goes, the child with it
+      late = MakeChild("RecWnd", top, 0, 0, 1, 1);
+    }
+    return false;
+  };
+  EXPECT_EQ(0, SendMessageA(child, WM_USER, 0, 0));
+  EXPECT_FALSE(again);
+  EXPECT_TRUE(parentFromChild);
+  EXPECT_EQ(nullptr, late);  // no child for a window being destroyed
+  EXPECT_FALSE(IsWindow(child));
+  EXPECT_FALSE(IsWindow(top));
+  EXPECT_EQ(2u, rec.Of(WM_NCDESTROY).size());
+}
+
+TEST_F(Window, MovingAndSizingSendPosChangedThenMoveAndSize) {
+  HWND top = MakeTop("RecWnd", 0, 0, 200, 200);
+  HWND child = MakeChild("RecWnd", top, 10, 10, 50, 50);
+  rec.Clear();
+  EXPECT_TRUE(MoveWindow(child, 20, 30, 60, 70, FALSE));
+  EXPECT_EQ("POSCHANGING POSCHANGED MOVE SIZE", Names(rec.Messages(child)));
+  EXPECT_EQ(MAKELPARAM(60, 70), rec.Of(WM_SIZE)[0].lParam);
+  EXPECT_EQ(MAKELPARAM(20, 30), rec.Of(WM_MOVE)[0].lParam);
+
+  rec.Clear();
+  MoveWindow(child, 20, 30, 60, 70, FALSE);
+  EXPECT_EQ("POSCHANGING POSCHANGED", Names(rec.Messages(child)));
+  rec.Clear();
+  SetWindowPos(child, nullptr, 0, 0, 61, 70, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ("POSCHANGING POSCHANGED SIZE", Names(rec.Messages(child)));
+
+  RECT rc;
+  GetWindowRect(child, &rc);
+  EXPECT_EQ(20, rc.left);
+  EXPECT_EQ(81, rc.right);
+  EXPECT_EQ(100, rc.bottom);
+  GetClientRect(child, &rc);
+  EXPECT_EQ(61, rc.right);
+  EXPECT_EQ(0, rc.left);
+
+  // A handler of WM_WINDOWPOSCHANGING may change the new place.
+  rec.hook = [&](HWND h, UINT m, WPARAM, LPARAM lp, LRESULT *) {
+    if (h == child && m == WM_WINDOWPOSCHANGING) reinterpret_cast<WINDOWPOS *>(lp)->cx = 5;
+    return false;
+  };
+  MoveWindow(child, 0, 0, 100, 100, FALSE);
+  GetClientRect(child, &rc);
+  EXPECT_EQ(5, rc.right);
+  EXPECT_EQ(100, rc.bottom);
+}
+
+TEST_F(Window, ShowHideAndZOrder) {
+  HWND top = MakeTop("RecWnd", 0, 0, 200, 200);
+  HWND a = MakeChild("RecWnd", top, 0, 0, 50, 50);
+  HWND b = MakeChild("RecWnd", top, 0, 0, 50, 50);
+  EXPECT_EQ(a, GetWindow(top, GW_CHILD));
+  SetWindowPos(b, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(b, GetWindow(top, GW_CHILD));
+  EXPECT_EQ(a, GetWindow(b, GW_HWNDNEXT));
+  SetWindowPos(b, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(b, GetWindow(a, GW_HWNDLAST));
+  EXPECT_EQ(b, GetWindow(a, GW_HWNDNEXT));
+
+  rec.Clear();
+  SetWindowPos(a, HWND_TOP, 5, 5, 10, 10, SWP_HIDEWINDOW);
+  EXPECT_FALSE(IsWindowVisible(a));
+  EXPECT_EQ(0u, rec.Of(WM_SHOWWINDOW).size());  // SetWindowPos sends no WM_SHOWWINDOW
+  EXPECT_TRUE(ShowWindow(b, SW_HIDE));
+  EXPECT_FALSE(ShowWindow(b, SW_SHOW));
+  EXPECT_EQ(2u, rec.Of(WM_SHOWWINDOW).size());
+  // A hidden parent hides its children.
+  ShowWindow(top, SW_HIDE);
+  EXPECT_FALSE(IsWindowVisible(b));
+  EXPECT_TRUE(GetWindowLongA(b, GWL_STYLE) & WS_VISIBLE);
+}
+
+TEST_F(Window, CoordinatesNestThroughParents) {
+  HWND top = MakeTop("RecWnd", 100, 200, 300, 300);
+  HWND child = MakeChild("RecWnd", top, 10, 20, 100, 100);
+  HWND grand = MakeChild("RecWnd", child, 1, 2, 10, 10);
+  POINT pt = {3, 4};
+  ClientToScreen(grand, &pt);
+  EXPECT_EQ(114, pt.x);
+  EXPECT_EQ(226, pt.y);
+  ScreenToClient(child, &pt);
+  EXPECT_EQ(4, pt.x);
+  EXPECT_EQ(6, pt.y);
+  RECT rc;
+  GetWindowRect(grand, &rc);
+  EXPECT_EQ(111, rc.left);
+  EXPECT_EQ(232, rc.bottom);
+  EXPECT_EQ(1920, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(1080, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_EQ(grand, WindowFromPoint(POINT{112, 223}));
+  EXPECT_EQ(child, WindowFromPoint(POINT{125, 223}));
+}
+
+TEST_F(Window, ClassesRegisterOncePerInstance) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.style = CS_DBLCLKS | CS_PARENTDC;
+  wc.lpszClassName = "OnceClass";
+  EXPECT_NE(0, RegisterClassA(&wc));
+  EXPECT_EQ(0, RegisterClassA(&wc));
+  WNDCLASSA got = {};
+  ASSERT_TRUE(GetClassInfoA(nullptr, "onceclass", &got));  // names compare without case
+  EXPECT_EQ(static_cast<UINT>(CS_DBLCLKS | CS_PARENTDC), got.style);
+  HWND w = MakeTop("OnceClass", 0, 0, 1, 1);
+  EXPECT_FALSE(UnregisterClassA("OnceClass", nullptr));  // a window of it exists
+  DestroyWindow(w);
+  EXPECT_TRUE(UnregisterClassA("OnceClass", nullptr));
+  EXPECT_FALSE(GetClassInfoA(nullptr, "OnceClass", &got));
+}
+
+}  // namespace
+}  // namespace usertest

@@ -1,0 +1,372 @@
+#include "support/TestTerminal.h"
+
+#include <plathost.h>
+
+#include <string.h>
+
+#include <algorithm>
+
+namespace zrtest {
+
+namespace {
+
+TestTerminal *g_pTerminal = nullptr;
+
+const char kFrameClass[] = "ZRTestTerminalFrame";
+const char kSlotClass[] = "ZRTestTerminalSlot";
+
+// Answer layouts the terminal writes.
+const size_t kContractListBytes = 102;
+const size_t kQuoteBytes = 103;
+const size_t kOrderBytes = 185;
+
+template <typename T>
+void PutAt(std::vector<BYTE> &bytes, size_t offset, T value) {
+  memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+// Up to nField bytes of the text; a NUL follows only when it is shorter.
+void PutText(std::vector<BYTE> &bytes, size_t offset, const std::string &text, size_t nField) {
+  memcpy(bytes.data() + offset, text.data(), std::min(text.size(), nField));
+}
+
+bool IsZero(const TerminalReserved &r) { return r.dwValue == 0 && r.wValue == 0 && r.byValue == 0; }
+
+template <typename Func>
+bool BindOne(HMODULE hModule, const char *pszName, Func *pFunc) {
+  FARPROC proc = GetProcAddress(hModule, pszName);
+  *pFunc = reinterpret_cast<Func>(reinterpret_cast<void (*)()>(proc));
+  return proc != nullptr;
+}
+
+}  // namespace
+
+COLORREF Snapshot::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) return CLR_INVALID;
+  const uint32_t p = m_pixels[static_cast<size_t>(y) * m_nWidth + x];
+  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+void Snapshot::CopyTo(const Canvas &canvas) const {
+  if (m_nWidth == 0 || m_nHeight == 0) return;
+  HBITMAP hBitmap = CreateBitmap(m_nWidth, m_nHeight, 1, 32, m_pixels.data());
+  HDC hdc = CreateCompatibleDC(canvas.dc());
+  HGDIOBJ hOld = SelectObject(hdc, hBitmap);
+  BitBlt(canvas.dc(), 0, 0, m_nWidth, m_nHeight, hdc, 0, 0, SRCCOPY);
+  SelectObject(hdc, hOld);
+  DeleteDC(hdc);
+  DeleteObject(hBitmap);
+}
+
+TestTerminal::TestTerminal(const char *pszPlugin, int nFrameWidth, int nFrameHeight) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(NULL);
+  wc.lpszClassName = kFrameClass;
+  RegisterClassA(&wc);
+  wc.lpszClassName = kSlotClass;
+  RegisterClassA(&wc);
+  m_hWndFrame = CreateWindowExA(0, kFrameClass, "", WS_POPUP | WS_VISIBLE, 0, 0, nFrameWidth, nFrameHeight, NULL,
+                                NULL, wc.hInstance, NULL);
+
+  g_pTerminal = this;
+  PlatSetMenuHandler(&TestTerminal::OnMenu, this);
+
+  m_hModule = LoadLibraryA(pszPlugin);
+  if (m_hModule == NULL) return;
+  if (!BindExports()) {
+    FreeLibrary(m_hModule);
+    m_hModule = NULL;
+    return;
+  }
+  m_moduleInfo.assign(345, 0);
+  GetModuleInfo(m_moduleInfo.data());
+  InitModule();
+  RegisterCallBack(&TestTerminal::OnRequest, &TestTerminal::OnLink);
+  ApplyScheme(TerminalScheme());
+  Pump();
+}
+
+TestTerminal::~TestTerminal() {
+  if (m_hModule != NULL) {
+    for (const auto &slot : m_shownSlots) ExitModule(slot.first);
+    UnInitModule();
+  }
+  if (m_hWndFrame != NULL) DestroyWindow(m_hWndFrame);
+  Pump();
+  if (m_hModule != NULL) FreeLibrary(m_hModule);
+  PlatSetMenuHandler(nullptr, nullptr);
+  UnregisterClassA(kSlotClass, GetModuleHandleA(NULL));
+  UnregisterClassA(kFrameClass, GetModuleHandleA(NULL));
+  g_pTerminal = nullptr;
+}
+
+bool TestTerminal::BindExports() {
+  bool bAll = true;
+  bAll &= BindOne(m_hModule, "ZR_ArrangeWnd", &ArrangeWnd);
+  bAll &= BindOne(m_hModule, "ZR_ExitModule", &ExitModule);
+  bAll &= BindOne(m_hModule, "ZR_GetCurrentGPInfo", &GetCurrentGPInfo);
+  bAll &= BindOne(m_hModule, "ZR_GetModuleInfo", &GetModuleInfo);
+  bAll &= BindOne(m_hModule, "ZR_InitModule", &InitModule);
+  bAll &= BindOne(m_hModule, "ZR_ProcMsg", &ProcMsg);
+  bAll &= BindOne(m_hModule, "ZR_RegisterCallBack", &RegisterCallBack);
+  bAll &= BindOne(m_hModule, "ZR_SetCurrentGPCode", &SetCurrentGPCode);
+  bAll &= BindOne(m_hModule, "ZR_SetScheme", &SetScheme);
+  bAll &= BindOne(m_hModule, "ZR_ShowFunc", &ShowFunc);
+  bAll &= BindOne(m_hModule, "ZR_ShowModule", &ShowModule);
+  bAll &= BindOne(m_hModule, "ZR_UnInitModule", &UnInitModule);
+  return bAll;
+}
+
+TerminalRequestFunc TestTerminal::RequestCallback() { return &TestTerminal::OnRequest; }
+TerminalLinkFunc TestTerminal::LinkCallback() { return &TestTerminal::OnLink; }
+
+void TestTerminal::EncodeScheme(const TerminalScheme &scheme, TerminalColourBlock *pColours,
+                                TerminalFontBlock *pFonts) {
+  memset(pColours, 0, sizeof *pColours);
+  memset(pFonts, 0, sizeof *pFonts);
+  const std::pair<int, COLORREF> slots[] = {{0, scheme.clrBack}, {2, scheme.clrText},  {5, scheme.clrUp},
+                                            {7, scheme.clrDown}, {8, scheme.clrFlat}, {11, scheme.clrSelect}};
+  for (const auto &slot : slots) memcpy(pColours->abyData + 4 * slot.first, &slot.second, 4);
+  auto putFont = [&](size_t offset, const std::string &face, short nHeight) {
+    memcpy(pFonts->abyData + offset, face.data(), std::min<size_t>(face.size(), 39));
+    memcpy(pFonts->abyData + offset + 40, &nHeight, 2);
+  };
+  putFont(0, scheme.strMatrixFace, scheme.nMatrixHeight);
+  putFont(42, scheme.strListFace, scheme.nListHeight);
+}
+
+void TestTerminal::ApplyScheme(const TerminalScheme &scheme) {
+  TerminalColourBlock colours;
+  TerminalFontBlock fonts;
+  EncodeScheme(scheme, &colours, &fonts);
+  SetScheme(colours, fonts);
+}
+
+void TestTerminal::SetContracts(const std::vector<TerminalContract> &contracts) {
+  m_contracts = contracts;
+  m_nContractCount = static_cast<short>(contracts.size());
+  for (const TerminalContract &c : contracts) m_quotes[c.strCode] = {c.fRefPrice, c.fLastPrice};
+}
+
+void TestTerminal::SetQuote(const std::string &strCode, float fRefPrice, float fLastPrice) {
+  m_quotes[strCode] = {fRefPrice, fLastPrice};
+}
+
+void TestTerminal::SetOrders(const std::vector<TerminalOrder> &orders) { m_orders = orders; }
+
+std::vector<BYTE> TestTerminal::EncodeContractList(const std::vector<TerminalContract> &contracts, short nCount) {
+  std::vector<BYTE> bytes(kContractListBytes, 0);
+  PutAt<short>(bytes, 0, nCount);
+  for (size_t k = 0; k < contracts.size() && k < 5; ++k) {
+    PutAt<short>(bytes, 12 + 2 * k, contracts[k].nMarket);
+    PutText(bytes, 22 + 11 * k, contracts[k].strCode, 11);
+    bytes[97 + k] = contracts[k].byTrailing;
+  }
+  return bytes;
+}
+
+std::vector<BYTE> TestTerminal::EncodeOrders(const std::vector<TerminalOrder> &orders) {
+  std::vector<BYTE> bytes(kOrderBytes * orders.size(), 0);
+  for (size_t i = 0; i < orders.size(); ++i) {
+    const size_t at = kOrderBytes * i;
+    const TerminalOrder &o = orders[i];
+    PutAt<int>(bytes, at + 0, o.nNumber);
+    bytes[at + 4] = o.byStatus;
+    PutAt<double>(bytes, at + 5, o.dInitSpread);
+    PutAt<double>(bytes, at + 13, o.dLastSpread);
+    PutAt<double>(bytes, at + 21, o.dRefPL);
+    PutText(bytes, at + 32, o.strFirstLeg, 11);
+    bytes[at + 62] = o.bySide;
+    PutText(bytes, at + 110, o.strSecondLeg, 11);
+  }
+  return bytes;
+}
+
+int TestTerminal::AnswerRequest(LPCSTR pszCode, int nRequest, void *pBuffer, int nMode) {
+  BYTE *pOut = static_cast<BYTE *>(pBuffer);
+  switch (nRequest) {
+    case 116: {
+      if (m_nContractListResult < 1) return m_nContractListResult;
+      if (pOut != nullptr && nMode == 1) {
+        const std::vector<BYTE> bytes = EncodeContractList(m_contracts, m_nContractCount);
+        memcpy(pOut, bytes.data(), bytes.size());
+      }
+      return m_nContractListResult;
+    }
+    case 104: {
+      const auto quote = m_quotes.find(pszCode != nullptr ? pszCode : "");
+      if (quote == m_quotes.end()) return 0;
+      if (pOut != nullptr && nMode == 1) {
+        std::vector<BYTE> bytes(kQuoteBytes, 0);
+        PutAt<float>(bytes, 2, quote->second.first);
+        PutAt<float>(bytes, 18, quote->second.second);
+        memcpy(pOut, bytes.data(), bytes.size());
+      }
+      return static_cast<int>(kQuoteBytes);
+    }
+    case 117: {
+      const std::vector<BYTE> bytes = EncodeOrders(m_orders);
+      const int nAnnounced = m_nAnnouncedOrderBytes >= 0 ? m_nAnnouncedOrderBytes : static_cast<int>(bytes.size());
+      if (nMode == -1) return nAnnounced;
+      if (pOut != nullptr && nMode == 1) {
+        memcpy(pOut, bytes.data(), std::min(bytes.size(), static_cast<size_t>(nAnnounced)));
+      }
+      return nAnnounced;
+    }
+    default:
+      return 0;
+  }
+}
+
+int CALLBACK TestTerminal::OnRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
+                                     TerminalReserved reserved1, TerminalReserved reserved2, int nOne, int nZero) {
+  TestTerminal *pThis = g_pTerminal;
+  if (pThis == nullptr) return 0;
+  RequestRecord record;
+  record.strCode = pszCode != nullptr ? pszCode : "(null)";
+  record.nMarket = nMarket;
+  record.nRequest = nRequest;
+  record.nMode = nMode;
+  record.bBuffer = pBuffer != nullptr;
+  record.bFixedArgs = IsZero(reserved1) && IsZero(reserved2) && nOne == 1 && nZero == 0;
+  pThis->m_requests.push_back(record);
+  if (pThis->m_requestHook) {
+    // The hook may set a new one; the running one stays alive until it returns.
+    const std::function<void(const RequestRecord &)> hook = pThis->m_requestHook;
+    hook(record);
+  }
+  return pThis->AnswerRequest(pszCode, nRequest, pBuffer, nMode);
+}
+
+int CALLBACK TestTerminal::OnLink(LPCSTR pszCode, int nMarket, LPCSTR pszLink, int nLength, int nKind,
+                                  int nReserved1, int nReserved2) {
+  TestTerminal *pThis = g_pTerminal;
+  if (pThis == nullptr) return 0;
+  LinkRecord record;
+  if (pszLink != nullptr && nLength >= 0) {
+    record.strText.assign(pszLink, static_cast<size_t>(nLength));
+    record.bTerminated = pszLink[nLength] == '\0';
+  } else {
+    record.bTerminated = false;
+  }
+  record.bFixedArgs = pszCode != nullptr && pszCode[0] == '\0' && nMarket == -1 && nKind == 15 &&
+                      nReserved1 == 0 && nReserved2 == 0;
+  pThis->m_links.push_back(record);
+  return 0;
+}
+
+UINT TestTerminal::OnMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, void *pContext) {
+  TestTerminal *pThis = static_cast<TestTerminal *>(pContext);
+  MenuRecord record;
+  record.nFlags = nFlags;
+  record.ptScreen = {x, y};
+  record.hWndOwner = hWndOwner;
+  const int nCount = GetMenuItemCount(hMenu);
+  for (int i = 0; i < nCount; ++i) {
+    MenuItemRecord item;
+    item.nID = GetMenuItemID(hMenu, i);
+    char szText[256] = "";
+    GetMenuStringA(hMenu, static_cast<UINT>(i), szText, sizeof szText, MF_BYPOSITION);
+    item.strText = szText;
+    item.nState = GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION);
+    record.items.push_back(item);
+  }
+  pThis->m_menus.push_back(record);
+  return pThis->m_nMenuCommand;
+}
+
+std::vector<int> TestTerminal::RequestCodes() const {
+  std::vector<int> codes;
+  for (const RequestRecord &r : m_requests) codes.push_back(r.nRequest);
+  return codes;
+}
+
+std::vector<std::string> TestTerminal::LinkTexts() const {
+  std::vector<std::string> texts;
+  for (const LinkRecord &l : m_links) texts.push_back(l.strText);
+  return texts;
+}
+
+void TestTerminal::ClearRecords() {
+  m_requests.clear();
+  m_links.clear();
+  m_menus.clear();
+}
+
+HWND TestTerminal::CreateSlot(int x, int y, int nWidth, int nHeight) {
+  return CreateWindowExA(0, kSlotClass, "", WS_CHILD | WS_VISIBLE, x, y, nWidth, nHeight, m_hWndFrame, NULL,
+                         GetModuleHandleA(NULL), NULL);
+}
+
+int TestTerminal::Show(UINT nSlot, HWND hWndSlot) {
+  m_shownSlots[nSlot] = hWndSlot;
+  return ShowModule(hWndSlot, 0, nSlot);
+}
+
+HWND TestTerminal::ViewOf(HWND hWndSlot) { return GetWindow(hWndSlot, GW_CHILD); }
+
+int TestTerminal::Pump() {
+  // A loop that never runs dry is a fault of the windows under test; stop
+  // rather than hang.
+  const int kLimit = 100000;
+  int nDispatched = 0;
+  MSG msg;
+  while (nDispatched < kLimit && PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    ++nDispatched;
+  }
+  EXPECT_LT(nDispatched, kLimit) << "the message loop never ran dry";
+  return nDispatched;
+}
+
+void TestTerminal::AdvanceClock(DWORD dwMilliseconds) {
+  PlatAdvanceClock(dwMilliseconds);
+  Pump();
+}
+
+void TestTerminal::InjectAt(HWND hWnd, int x, int y, DWORD dwButtons) {
+  POINT pt = {x, y};
+  ClientToScreen(hWnd, &pt);
+  POINT ptNow = {0, 0};
+  // A button at the pointer's place comes without a move of its own.
+  if (dwButtons == 0 || !GetCursorPos(&ptNow) || ptNow.x != pt.x || ptNow.y != pt.y) SetCursorPos(pt.x, pt.y);
+  if (dwButtons != 0) mouse_event(dwButtons, 0, 0, 0, 0);
+  Pump();
+}
+
+void TestTerminal::MoveMouse(HWND hWnd, int x, int y) { InjectAt(hWnd, x, y, 0); }
+
+void TestTerminal::LeftClick(HWND hWnd, int x, int y) {
+  InjectAt(hWnd, x, y, MOUSEEVENTF_LEFTDOWN);
+  InjectAt(hWnd, x, y, MOUSEEVENTF_LEFTUP);
+}
+
+void TestTerminal::LeftDoubleClick(HWND hWnd, int x, int y) {
+  LeftClick(hWnd, x, y);
+  LeftClick(hWnd, x, y);
+}
+
+void TestTerminal::RightClick(HWND hWnd, int x, int y) {
+  InjectAt(hWnd, x, y, MOUSEEVENTF_RIGHTDOWN);
+  InjectAt(hWnd, x, y, MOUSEEVENTF_RIGHTUP);
+}
+
+Snapshot TestTerminal::Capture(HWND hWnd) {
+  Snapshot shot;
+  int nWidth = 0, nHeight = 0;
+  if (!PlatComposeWindowPixels(hWnd, nullptr, 0, &nWidth, &nHeight) || nWidth <= 0 || nHeight <= 0) return shot;
+  shot.m_pixels.assign(static_cast<size_t>(nWidth) * nHeight, 0);
+  if (!PlatComposeWindowPixels(hWnd, shot.m_pixels.data(), nWidth, &nWidth, &nHeight)) {
+    shot.m_pixels.clear();
+    return shot;
+  }
+  shot.m_nWidth = nWidth;
+  shot.m_nHeight = nHeight;
+  return shot;
+}
+
+DWORD TestTerminal::GdiObjectCount() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
+
+}  // namespace zrtest
