@@ -32,10 +32,6 @@ class CArbMatrixWnd : public CWnd {
   // compared as signed 32-bit integers.
   static BOOL CompareOrderNumber(const ArbOrder &a, const ArbOrder &b);
 
-  // Sizes the order list for nOrders records; FALSE, and the list empty, when
-  // the memory is not there.
-  BOOL ReserveOrders(UINT nOrders);
-
   CArray<MatrixCell, MatrixCell &> m_arrCells;      // matrix positions, row by row
   CArray<MatrixCell, MatrixCell &> m_arrContracts;  // list of the last full load, matrix order
   CArray<RECT, RECT &> m_arrCellRects;              // one per matrix position
@@ -66,5 +62,9 @@ class CArbMatrixWnd : public CWnd {
   COLORREF m_clrHeader;
 
  protected:
+  // Sizes the order list for nOrders records; FALSE, and the list empty, when
+  // the memory is not there.
+  BOOL ReserveOrders(UINT nOrders);
+
   DECLARE_MESSAGE_MAP()
 };
