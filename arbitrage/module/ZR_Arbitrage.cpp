@@ -2,7 +2,11 @@
 
 #include "module/ExportGuard.h"
 #include "module/ModuleInfo.h"
+#include "module/SlotParentWnd.h"
 #include "module/WindowRegistry.h"
+#include "view/ArbMatrixWnd.h"
+
+#include <memory>
 
 // One entry point under several names. In a Windows build the
 // module-definition file makes the extra names; here the compiler does.
@@ -36,34 +40,75 @@ void CDECL ZR_SetScheme(SchemeColourBlock colours, SchemeFontBlock fonts) {
   CallGuarded([&] { SetDisplayScheme(colours, fonts); });
 }
 
+// A view's window may have gone without the module being told (the host
+// destroyed the slot window and with it its children); the view then stays
+// registered and every per-slot call on it leaves the window alone.
+static BOOL HasWindow(const CArbMatrixWnd *pView) { return pView->GetSafeHwnd() != NULL; }
+
 int CDECL ZR_ShowModule(HWND hWndSlot, DWORD, UINT nSlot) {
   return CallGuarded(0, [=] {
     CArbMatrixWnd *&pView = GetWindowRegistry().LookupOrInsert(nSlot);
-    // The view comes with the view window work; until then no slot shows
-    // anything and creation is reported as failed.
-    (void)hWndSlot;
-    return pView != NULL ? 1 : 0;
+    if (pView != NULL) {
+      if (HasWindow(pView)) pView->Invalidate(TRUE);
+      return 1;
+    }
+    CSlotParentWnd wndParent(hWndSlot);
+    if (wndParent.Get() == NULL) return 0;
+    RECT rcClient;
+    wndParent.Get()->GetClientRect(&rcClient);
+    // Owned here until it is registered, so that no way out leaks it.
+    std::unique_ptr<CArbMatrixWnd> pNew(new CArbMatrixWnd);
+    if (!pNew->Create(NULL, "", WS_CHILD | WS_VISIBLE, rcClient, wndParent.Get(), 0)) return 0;
+    pNew->LoadMatrix(TRUE);
+    pNew->LoadOrders();
+    if (HasWindow(pNew.get())) pNew->Invalidate(TRUE);
+    // A show of the same slot made from inside the host's answers has
+    // registered its view already; that one stays and this one goes.
+    if (pView == NULL) pView = pNew.release();
+    return 1;
   });
 }
 
 void CDECL ZR_ArrangeWnd(int nWidth, int nHeight, UINT nSlot) {
   CallGuarded([=] {
-    GetWindowRegistry().LookupOrInsert(nSlot);
-    (void)nWidth;
-    (void)nHeight;
+    CArbMatrixWnd *pView = GetWindowRegistry().LookupOrInsert(nSlot);
+    if (pView == NULL || !HasWindow(pView)) return;
+    pView->MoveWindow(0, 0, nWidth, nHeight, TRUE);
+    pView->Invalidate(TRUE);
   });
 }
 
 int CDECL ZR_ProcMsg(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) {
   return CallGuarded(0, [=] {
-    (void)message;
-    (void)wParam;
-    (void)lParam;
-    if (nSlot == 0) return 1;
-    return GetWindowRegistry().LookupOrInsert(nSlot) != NULL ? 1 : 0;
+    WindowRegistry &registry = GetWindowRegistry();
+    if (nSlot == 0) {
+      // Each view is looked up again just before its message, so the walk
+      // stays sound even if a handler changed the registry.
+      for (UINT nShown : registry.ShownSlots()) {
+        CArbMatrixWnd **ppView = registry.Find(nShown);
+        if (ppView != NULL && *ppView != NULL && HasWindow(*ppView)) (*ppView)->SendMessage(message, wParam, lParam);
+      }
+      return 1;
+    }
+    CArbMatrixWnd *&pView = registry.LookupOrInsert(nSlot);
+    if (pView == NULL) return 0;
+    if (message == WM_DESTROY && HasWindow(pView)) {
+      CArbMatrixWnd *pClosing = pView;
+      pView = NULL;
+      pClosing->DestroyWindow();
+      delete pClosing;
+    } else if (HasWindow(pView)) {
+      pView->SendMessage(message, wParam, lParam);
+    }
+    return 1;
   });
 }
 
 void CDECL ZR_ExitModule(UINT nSlot) {
-  CallGuarded([=] { GetWindowRegistry().LookupOrInsert(nSlot) = NULL; });
+  CallGuarded([=] {
+    CArbMatrixWnd *&pView = GetWindowRegistry().LookupOrInsert(nSlot);
+    CArbMatrixWnd *pClosing = pView;
+    pView = NULL;
+    delete pClosing;
+  });
 }

@@ -32,10 +32,6 @@ class CArbMatrixWnd : public CWnd {
   // compared as signed 32-bit integers.
   static BOOL CompareOrderNumber(const ArbOrder &a, const ArbOrder &b);
 
-  // Sizes the order list for nOrders records; FALSE, and the list empty, when
-  // the memory is not there.
-  BOOL ReserveOrders(UINT nOrders);
-
   CArray<MatrixCell, MatrixCell &> m_arrCells;      // matrix positions, row by row
   CArray<MatrixCell, MatrixCell &> m_arrContracts;  // list of the last full load, matrix order
   CArray<RECT, RECT &> m_arrCellRects;              // one per matrix position
@@ -65,6 +61,42 @@ class CArbMatrixWnd : public CWnd {
   int m_nHotButton;  // 0 none, 1 close button, 2 cancel button
   COLORREF m_clrHeader;
 
+  // Cell rectangles from the current client area and grid dimension.
+  void LayoutMatrix();
+  // The scroll bar along the right edge: range, place, thumb at the start,
+  // colours, shown only when there are more orders than rows.
+  void PlaceScrollBar();
+
  protected:
+  // Sizes the order list for nOrders records; FALSE, and the list empty, when
+  // the memory is not there.
+  BOOL ReserveOrders(UINT nOrders);
+
+  // Takes the scroll bar's position message before the message map.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  afx_msg void OnPaint();
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnPairAnalysis();
+  afx_msg void OnArbSettings();
+  afx_msg LRESULT OnRefreshData(WPARAM wParam, LPARAM lParam);
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnTimer(UINT nIDEvent);
   DECLARE_MESSAGE_MAP()
+
+  void PaintMatrix(CDC *pDC);
+  void PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFillHeader);
+  void DrawFrame(CDC *pDC, const RECT &rc, COLORREF clr);
+  void PaintOrderList(CDC *pDC);
+  void PaintOrderCell(CDC *pDC, int nRow, int nCol, const RECT &rcCell);
+  void SendPairLink(int nCell);
+
+  // The order that the row under pt shows, -1 for none.
+  int OrderAtPoint(POINT pt) const;
+  // The first eligible data cell whose rectangle holds pt, -1 for none.
+  int EligibleCellAt(POINT pt) const;
 };

@@ -90,6 +90,7 @@ void UserTest::SetUp() {
   RegisterClasses();
   rec.Clear();
   rec.hook = nullptr;
+  rec.ignored = {WM_NCHITTEST, WM_GETTEXT, WM_GETTEXTLENGTH};
 }
 
 void UserTest::TearDown() {

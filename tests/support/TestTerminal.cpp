@@ -231,6 +231,11 @@ int CALLBACK TestTerminal::OnRequest(LPCSTR pszCode, short nMarket, int nRequest
   record.bBuffer = pBuffer != nullptr;
   record.bFixedArgs = IsZero(reserved1) && IsZero(reserved2) && nOne == 1 && nZero == 0;
   pThis->m_requests.push_back(record);
+  if (pThis->m_requestHook) {
+    // The hook may set a new one; the running one stays alive until it returns.
+    const std::function<void(const RequestRecord &)> hook = pThis->m_requestHook;
+    hook(record);
+  }
   return pThis->AnswerRequest(pszCode, nRequest, pBuffer, nMode);
 }
 
@@ -324,7 +329,9 @@ void TestTerminal::AdvanceClock(DWORD dwMilliseconds) {
 void TestTerminal::InjectAt(HWND hWnd, int x, int y, DWORD dwButtons) {
   POINT pt = {x, y};
   ClientToScreen(hWnd, &pt);
-  SetCursorPos(pt.x, pt.y);
+  POINT ptNow = {0, 0};
+  // A button at the pointer's place comes without a move of its own.
+  if (dwButtons == 0 || !GetCursorPos(&ptNow) || ptNow.x != pt.x || ptNow.y != pt.y) SetCursorPos(pt.x, pt.y);
   if (dwButtons != 0) mouse_event(dwButtons, 0, 0, 0, 0);
   Pump();
 }

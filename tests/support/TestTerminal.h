@@ -12,6 +12,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -165,8 +166,8 @@ class TestTerminal {
 
   // ---- fixtures the answers come from ----
   // Request 116 writes these (at most five slots; nCount overrides the count
-  // written, for odd lists) and returns nResult (below 1: no answer, nothing
-  // written).
+  // written, for odd lists) and returns nResult, 102 unless set (below 1: no
+  // answer, nothing written).
   void SetContracts(const std::vector<TerminalContract> &contracts);
   void SetContractCount(short nCount) { m_nContractCount = nCount; }
   void SetContractListResult(int nResult) { m_nContractListResult = nResult; }
@@ -179,6 +180,11 @@ class TestTerminal {
   void SetOrders(const std::vector<TerminalOrder> &orders);
   void SetAnnouncedOrderBytes(int nBytes) { m_nAnnouncedOrderBytes = nBytes; }
   void ClearAnnouncedOrderBytes() { m_nAnnouncedOrderBytes = -1; }
+
+  // Runs inside the request callback after the request is recorded and
+  // before it is answered, as a terminal that calls back into the plug-in
+  // while it answers. An empty function removes it.
+  void SetRequestHook(std::function<void(const RequestRecord &)> hook) { m_requestHook = std::move(hook); }
 
   static std::vector<BYTE> EncodeContractList(const std::vector<TerminalContract> &contracts, short nCount);
   static std::vector<BYTE> EncodeOrders(const std::vector<TerminalOrder> &orders);
@@ -243,10 +249,11 @@ class TestTerminal {
 
   std::vector<TerminalContract> m_contracts;
   short m_nContractCount = 0;
-  int m_nContractListResult = 1;
+  int m_nContractListResult = 102;
   std::map<std::string, std::pair<float, float>> m_quotes;  // code -> reference, latest
   std::vector<TerminalOrder> m_orders;
   int m_nAnnouncedOrderBytes = -1;
+  std::function<void(const RequestRecord &)> m_requestHook;
 
   std::vector<RequestRecord> m_requests;
   std::vector<LinkRecord> m_links;
