@@ -22,11 +22,11 @@ std::vector<RECT> LayoutSlots(int nCount, int nWidth, int nHeight)
   if (nCount <= 0) {
     return rects;
   }
-  int nColumns = 1;
-  while (nColumns * nColumns < nCount) {
-    ++nColumns;
+  int nRows = 1;
+  while (nRows * nRows < nCount) {
+    ++nRows;
   }
-  const int nRows = (nCount + nColumns - 1) / nColumns;
+  const int nColumns = (nCount + nRows - 1) / nRows;
   for (int i = 0; i < nCount; ++i) {
     RECT rc;
     Span(nWidth, nColumns, i % nColumns, &rc.left, &rc.right);
