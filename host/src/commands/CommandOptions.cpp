@@ -21,6 +21,7 @@ const OptionName kOptions[] = {
     {"--scheme", kOptScheme, true},   {"--contracts", kOptContracts, true}, {"--orders", kOptOrders, true},
     {"--seed", kOptSeed, true},       {"--rate", kOptRate, true},     {"--replay", kOptReplay, true},
     {"--scale", kOptScale, true},     {"--verbose", kOptVerbose, false},
+    {"--frames", kOptFrames, true},
 };
 
 constexpr int64_t kMinScreen = 64;
@@ -95,6 +96,13 @@ bool ApplyOption(unsigned nBit, const std::string &strValue, CommandArgs &out, s
       return true;
     }
     strReason = "'" + strValue + "' is neither 1 nor 2";
+    return false;
+  case kOptFrames:
+    if (ParseDecimalInt(strValue, 1, 100000, n)) {
+      out.nFrames = static_cast<int>(n);
+      return true;
+    }
+    strReason = "'" + strValue + "' is not a frame count from 1 to 100000";
     return false;
   default: return false;
   }

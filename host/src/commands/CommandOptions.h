@@ -11,6 +11,8 @@
 //   --rate R              quote ticks a second, 0 (none) to 100
 //   --replay FILE.csv     quotes from a replay instead of the random walk
 //   --scale 1|2           the desktop window's zoom
+//   --frames N            the desktop presents N frames, saves the last to
+//                         --out and ends (1 to 100000)
 //   --verbose             log every request, link and menu
 #pragma once
 
@@ -33,12 +35,14 @@ enum CommandOption : unsigned {
   kOptReplay = 1u << 8,
   kOptScale = 1u << 9,
   kOptVerbose = 1u << 10,
+  kOptFrames = 1u << 11,
 };
 
 struct CommandArgs {
   TerminalOptions terminal;
   std::string strOut;
   int nScale = 1;
+  int nFrames = 0; // 0: until the window is closed
   std::vector<std::string> positional;
 };
 

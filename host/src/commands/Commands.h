@@ -12,7 +12,8 @@
 namespace varnel {
 
 // varnel snapshot --out FILE.png [--size WxH] [--scheme dark|light]
-//   [--contracts 4|5] [--orders N] [--seed S] [--plugin PATH] [--verbose]
+//   [--contracts 4|5] [--orders N] [--seed S] [--rate R] [--plugin PATH]
+//   [--verbose]
 int RunSnapshotCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 // varnel script FILE [--plugin PATH] [--size WxH] [--scheme dark|light]
@@ -22,13 +23,13 @@ int RunScriptCommand(const std::vector<std::string> &args, std::ostream &out, st
 
 // varnel run [PLUGIN] [--scale 1|2] [--size WxH] [--scheme dark|light]
 //   [--contracts 4|5] [--orders N] [--seed S] [--rate R] [--replay FILE]
-//   [--out FILE.png] [--verbose]
+//   [--out FILE.png] [--frames N] [--verbose]
 // Without a display: one line saying so, and a snapshot instead (--out, or
 // varnel-run.png in the current directory).
 int RunDesktopCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 // The snapshot's fixed course: slots 1 and 2 shown, then this long on the
-// platform clock at two quote ticks a second.
+// platform clock, at two quote ticks a second unless --rate says otherwise.
 constexpr int kSnapshotQuoteRate = 2;
 constexpr int kSnapshotAdvanceMs = 1500;
 

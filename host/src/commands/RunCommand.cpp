@@ -187,6 +187,28 @@ int WriteFallbackSnapshot(CommandArgs &parsed, const std::string &strReason, std
   return 0;
 }
 
+int SavePresented(Desktop &desktop, const std::string &strPath, std::ostream &err)
+{
+  std::vector<uint32_t> pixels;
+  int nWidth = 0, nHeight = 0;
+  if (!desktop.ReadPresented(pixels, nWidth, nHeight)) {
+    err << "varnel run: cannot read the desktop window's pixels\n";
+    return 1;
+  }
+  HBITMAP hBitmap = CreateBitmap(nWidth, nHeight, 1, 32, pixels.data());
+  HDC hdc = CreateCompatibleDC(NULL);
+  HGDIOBJ hOld = SelectObject(hdc, hBitmap);
+  const BOOL bSaved = PlatSaveDCPng(hdc, strPath.c_str());
+  SelectObject(hdc, hOld);
+  DeleteDC(hdc);
+  DeleteObject(hBitmap);
+  if (!bSaved) {
+    err << "varnel run: cannot write " << strPath << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 } // namespace
 
 int RunDesktopCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
@@ -194,7 +216,7 @@ int RunDesktopCommand(const std::vector<std::string> &args, std::ostream &out, s
   CommandArgs parsed;
   std::string strError;
   const unsigned nAllowed = kOptPlugin | kOptOut | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed |
-                            kOptRate | kOptReplay | kOptScale | kOptVerbose;
+                            kOptRate | kOptReplay | kOptScale | kOptFrames | kOptVerbose;
   if (!ParseCommandArgs(args, nAllowed, 1, 6, parsed, strError)) {
     err << "varnel run: " << strError << "\n";
     return 2;
@@ -217,7 +239,14 @@ int RunDesktopCommand(const std::vector<std::string> &args, std::ostream &out, s
   port.Attach(pDesktop.get());
   terminal.ShowSlot(1);
   terminal.ShowSlot(2);
+  if (parsed.nFrames > 0 && parsed.strOut.empty()) {
+    err << "varnel run: --frames needs --out FILE.png\n";
+    return 2;
+  }
   while (pDesktop->PumpOnce(port)) {
+    if (parsed.nFrames > 0 && pDesktop->FramesPresented() >= static_cast<uint64_t>(parsed.nFrames)) {
+      return SavePresented(*pDesktop, parsed.strOut, err);
+    }
   }
   return 0;
 }

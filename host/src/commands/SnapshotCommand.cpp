@@ -10,7 +10,11 @@ int RunSnapshotCommand(const std::vector<std::string> &args, std::ostream &out, 
   CommandArgs parsed;
   std::string strError;
   const unsigned nAllowed =
-      kOptPlugin | kOptOut | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptVerbose;
+      kOptPlugin | kOptOut | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptRate | kOptVerbose;
+  bool bRateGiven = false;
+  for (const std::string &strArg : args) {
+    bRateGiven = bRateGiven || strArg == "--rate";
+  }
   if (!ParseCommandArgs(args, nAllowed, 0, 6, parsed, strError)) {
     err << "varnel snapshot: " << strError << "\n";
     return 2;
@@ -19,7 +23,9 @@ int RunSnapshotCommand(const std::vector<std::string> &args, std::ostream &out, 
     err << "varnel snapshot: --out FILE.png is required\n";
     return 2;
   }
-  parsed.terminal.session.nQuotesPerSecond = kSnapshotQuoteRate;
+  if (!bRateGiven) {
+    parsed.terminal.session.nQuotesPerSecond = kSnapshotQuoteRate;
+  }
   Terminal terminal(parsed.terminal, err);
   if (!terminal.Start(strError)) {
     err << "varnel snapshot: " << strError << "\n";

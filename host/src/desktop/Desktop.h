@@ -52,6 +52,9 @@ public:
   virtual bool PumpOnce(DesktopPort &port) = 0;
   // Frames presented since the window opened.
   virtual uint64_t FramesPresented() const = 0;
+  // The pixels of the window as last presented (0x00RRGGBB rows top down,
+  // at the window's size, the scale included).
+  virtual bool ReadPresented(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) = 0;
 };
 
 // Opens a window of nWidth x nHeight screen pixels, each shown nScale times

@@ -51,6 +51,19 @@ public:
 
   uint64_t FramesPresented() const override { return m_nFrames; }
 
+  bool ReadPresented(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) override
+  {
+    if (SDL_GetRendererOutputSize(m_pRenderer, &nWidth, &nHeight) != 0 || nWidth <= 0 || nHeight <= 0) {
+      return false;
+    }
+    // Drawn again, since the presented buffer may be gone after a present.
+    SDL_RenderClear(m_pRenderer);
+    const SDL_Rect rcTarget = {0, 0, m_nTextureWidth * m_nScale, m_nTextureHeight * m_nScale};
+    if (m_pTexture) SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &rcTarget);
+    pixels.assign(static_cast<size_t>(nWidth) * nHeight, 0);
+    return SDL_RenderReadPixels(m_pRenderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), nWidth * 4) == 0;
+  }
+
 private:
   bool Handle(const SDL_Event &event, DesktopPort &port)
   {
