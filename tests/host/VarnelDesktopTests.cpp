@@ -39,7 +39,11 @@ TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState)
   // No quotes move (rate 0) and no order load falls due in the first frames,
   // so the window shows the state right after the first loads.
   const std::string strOptions = " --size 640x400 --rate 0 --orders 6 --seed 3";
-  const auto run = varneltest::RunCommand("xvfb-run -a -s '-screen 0 800x600x24' ./varnel run --frames 3 --out " +
+  // The display's client libraries (D-Bus, X11) keep allocations to the end
+  // of the process; under the leak checker only this child ignores them.
+  const char *pszAsan = std::getenv("ASAN_OPTIONS");
+  const std::string strEnv = "env ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
+  const auto run = varneltest::RunCommand(strEnv + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run --frames 3 --out " +
                                           strShown + strOptions);
   if (run.nExit != 0 && run.strOutput.find("no display") != std::string::npos) {
     GTEST_SKIP() << "this varnel has no desktop window: " << run.strOutput;
