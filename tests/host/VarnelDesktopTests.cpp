@@ -45,7 +45,7 @@ TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState)
   const std::string strEnv = "env ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
   const auto run = varneltest::RunCommand(strEnv + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run --frames 3 --out " +
                                           strShown + strOptions);
-  if (run.nExit != 0 && run.strOutput.find("no display") != std::string::npos) {
+  if (run.strOutput.find("built without the desktop window") != std::string::npos) {
     GTEST_SKIP() << "this varnel has no desktop window: " << run.strOutput;
   }
   ASSERT_EQ(run.nExit, 0) << run.strOutput;
