@@ -16,7 +16,8 @@
 #include "../../fuzz/ProductDriver.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count of the bytes it has handed out.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 static long long AllocatedBytes() { return static_cast<long long>(__sanitizer_get_current_allocated_bytes()); }
 #else
 static long long AllocatedBytes() { return static_cast<long long>(mallinfo2().uordblks); }
