@@ -88,4 +88,22 @@ void BM_BitBlt(benchmark::State &state) {
 }
 BENCHMARK(BM_BitBlt)->Args({1200, 400})->Args({1920, 1080});
 
+// All but a one-pixel border: rows no longer lie back to back, so they are
+// copied one at a time.
+void BM_BitBltInner(benchmark::State &state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  HDC src = CreateCompatibleDC(NULL), dst = CreateCompatibleDC(NULL);
+  HBITMAP sb = CreateCompatibleBitmap(src, w, h), db = CreateCompatibleBitmap(dst, w, h);
+  HGDIOBJ os = SelectObject(src, sb), od = SelectObject(dst, db);
+  for (auto _ : state) benchmark::DoNotOptimize(BitBlt(dst, 1, 1, w - 2, h - 2, src, 1, 1, SRCCOPY));
+  state.SetBytesProcessed(state.iterations() * int64_t(w - 2) * (h - 2) * 4);
+  SelectObject(src, os);
+  SelectObject(dst, od);
+  DeleteObject(sb);
+  DeleteObject(db);
+  DeleteDC(src);
+  DeleteDC(dst);
+}
+BENCHMARK(BM_BitBltInner)->Args({1200, 400})->Args({1920, 1080});
+
 }  // namespace

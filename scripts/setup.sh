@@ -12,6 +12,7 @@ native=(
   g++-multilib
   clang libclang-rt-14-dev
   imagemagick xvfb xauth valgrind
+  libcairo2-dev
 )
 foreign=(
   libfreetype-dev:i386 libfontconfig-dev:i386 libpng-dev:i386

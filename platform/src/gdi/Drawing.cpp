@@ -129,6 +129,21 @@ WINGDIAPI BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   // Every style draws solid. A pen wider than one pixel stamps a square of
   // its width centred on each pixel of the thin line.
   const int w = pen.width, off = (w - 1) / 2;
+  if (from.x == x || from.y == y) {
+    // A level or upright line walks the pixels from its start up to, not
+    // including, its end along one row or column: its squares make one
+    // rectangle.
+    const bool level = from.y == y;
+    const int64_t a = level ? from.x : from.y, b = level ? x : y;
+    if (a == b) return TRUE;
+    const int64_t lo = a < b ? a : b + 1, hi = a < b ? b : a + 1;  // the walked range [lo, hi)
+    const int64_t across = level ? from.y : from.x;
+    const RECT band = level ? Tame(lo - off, across - off, hi - 1 - off + w, across - off + w)
+                            : Tame(across - off, lo - off, across - off + w, hi - 1 - off + w);
+    const RECT c = Intersect(band, clip);
+    if (!IsEmpty(c)) engine::Fill(s, c, px);
+    return TRUE;
+  }
   const RECT reach{clip.left - w, clip.top - w, clip.right + w, clip.bottom + w};
   WalkLine(from.x, from.y, x, y, reach, [&](int64_t px_x, int64_t px_y) {
     if (w == 1) {

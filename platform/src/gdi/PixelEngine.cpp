@@ -2,13 +2,27 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 namespace plat::gdi::engine {
 
+// Pixels are stored with the C library's wide-character fill, which is
+// vectorised where the compiler's own loop is not.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wchar_t holds one pixel");
+
+static void FillRun(uint32_t *d, size_t n, uint32_t px) {
+  wmemset(reinterpret_cast<wchar_t *>(d), static_cast<wchar_t>(px), n);
+}
+
 void Fill(Surface &s, const RECT &r, uint32_t px) {
   const size_t w = static_cast<size_t>(r.right - r.left);
-  for (int y = r.top; y < r.bottom; ++y) std::fill_n(s.Row(y) + r.left, w, px);
+  // Whole rows lie back to back: one run.
+  if (static_cast<int>(w) == s.width) {
+    FillRun(s.Row(r.top), w * static_cast<size_t>(r.bottom - r.top), px);
+    return;
+  }
+  for (int y = r.top; y < r.bottom; ++y) FillRun(s.Row(y) + r.left, w, px);
 }
 
 void Invert(Surface &s, const RECT &r) {
@@ -18,9 +32,33 @@ void Invert(Surface &s, const RECT &r) {
   }
 }
 
+// Copies n pixels from s to d; the rows may overlap.
+// A row whose target starts less than a cache line past its source, counted
+// within a 4 KiB page, is the one case where the C library's string copy
+// stalls on some x86 cores (each store looks as if it fed the next load): such
+// rows go through a buffer placed half a page away from both.
+static void CopyRow(uint32_t *d, const uint32_t *s, size_t n) {
+  const size_t bytes = n * 4;
+  const uintptr_t to = reinterpret_cast<uintptr_t>(d), from = reinterpret_cast<uintptr_t>(s);
+  const uintptr_t lead = (to - from) & 4095;
+  if (bytes < 1024 || lead == 0 || lead >= 64 || (to > from && to - from < bytes)) {
+    memmove(d, s, bytes);
+    return;
+  }
+  alignas(64) unsigned char area[8192];
+  const uintptr_t at = (from + 2048 - reinterpret_cast<uintptr_t>(area)) & 4095;
+  uint32_t *buf = reinterpret_cast<uint32_t *>(area + at);
+  const size_t chunk = 1024;
+  for (size_t i = 0; i < n; i += chunk) {
+    const size_t k = n - i < chunk ? n - i : chunk;
+    memcpy(buf, s + i, k * 4);
+    memcpy(d + i, buf, k * 4);
+  }
+}
+
 static void Combine(uint32_t *d, const uint32_t *s, size_t n, Rop rop) {
   switch (rop) {
-    case Rop::Copy: memmove(d, s, n * 4); break;
+    case Rop::Copy: CopyRow(d, s, n); break;
     case Rop::And: for (size_t i = 0; i < n; ++i) d[i] &= s[i]; break;
     case Rop::Or: for (size_t i = 0; i < n; ++i) d[i] |= s[i]; break;
     case Rop::Xor: for (size_t i = 0; i < n; ++i) d[i] ^= s[i]; break;
@@ -39,7 +77,12 @@ void Blit(Surface &dst, const RECT &r, const Surface &src, int sx, int sy, Rop r
     for (int i = 0; i < h; ++i) Combine(dst.Row(r.top + i) + r.left, copy.data() + w * i, w, rop);
     return;
   }
-  // Rows are moved with memmove; when the source lies above the target on the
+  // Whole rows of two surfaces of one width lie back to back: one block.
+  if (rop == Rop::Copy && r.left == 0 && sx == 0 && static_cast<int>(w) == dst.width && dst.width == src.width) {
+    memmove(dst.Row(r.top), const_cast<Surface &>(src).Row(sy), w * static_cast<size_t>(h) * 4);
+    return;
+  }
+  // Rows are moved one by one; when the source lies above the target on the
   // same surface, go bottom up so no source row is overwritten before use.
   const bool bottomUp = same && sy < r.top;
   for (int k = 0; k < h; ++k) {
