@@ -120,8 +120,9 @@ struct Bench {
 };
 
 Bench &At(int w, int h) {
-  static std::map<std::pair<int, int>, Bench> all;
-  Bench &b = all[{w, h}];
+  // Kept to the end of the process: the windows must not outlive the platform's own statics.
+  static auto *all = new std::map<std::pair<int, int>, Bench>;
+  Bench &b = (*all)[{w, h}];
   if (!b.view) {
     b.view = std::make_unique<ViewUnderTest>(w, h);
     b.recorded.width = w;

@@ -222,6 +222,18 @@ class FtFont : public RealFont {
         g.mask[size_t(y) * g.width + x] = ink ? 1 : 0;
       }
     }
+    for (int y = 0; y < g.height; ++y) {
+      const uint8_t *row = g.mask.data() + size_t(y) * g.width;
+      for (int x = 0; x < g.width;) {
+        if (!row[x]) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < g.width && row[x]) ++x;
+        g.runs.push_back(Glyph::Run{y, start, x});
+      }
+    }
     return g;
   }
 

@@ -82,13 +82,12 @@ void DrawRun(DC &dc, RealFont &font, const std::vector<uint32_t> &cps, int x, in
   for (size_t i = 0; i < cps.size(); ++i) {
     const plat::text::Glyph &g = font.GlyphOf(cps[i]);
     const int gx = pen + g.left, gy = baseline - g.top;
-    const int y0 = std::max<int>(gy, clip.top), y1 = std::min<int>(gy + g.height, clip.bottom);
-    const int x0 = std::max<int>(gx, clip.left), x1 = std::min<int>(gx + g.width, clip.right);
-    for (int py = y0; py < y1; ++py) {
-      const uint8_t *mrow = g.mask.data() + size_t(py - gy) * g.width;
+    for (const plat::text::Glyph::Run &run : g.runs) {
+      const int py = gy + run.y;
+      if (py < clip.top || py >= clip.bottom) continue;
+      const int x0 = std::max<int>(gx + run.x0, clip.left), x1 = std::min<int>(gx + run.x1, clip.right);
       uint32_t *row = s.Row(py);
-      for (int px = x0; px < x1; ++px)
-        if (mrow[px - gx]) row[px] = ink;
+      for (int px = x0; px < x1; ++px) row[px] = ink;
     }
     if (static_cast<long>(i) == mark) hline(pen, pen + g.advance, baseline + 1);
     pen += g.advance;
