@@ -184,9 +184,12 @@ class FtFont : public RealFont {
   const std::string &FamilyName() const override { return m_family; }
 
   const Glyph &GlyphOf(uint32_t cp) override {
+    if (cp < 0x80 && m_ascii[cp]) return *m_ascii[cp];
     auto it = m_glyphs.find(cp);
-    if (it != m_glyphs.end()) return it->second;
-    return m_glyphs.emplace(cp, Render(cp)).first->second;
+    if (it == m_glyphs.end()) it = m_glyphs.emplace(cp, Render(cp)).first;
+    // Elements of an unordered_map stay where they are when it grows.
+    if (cp < 0x80) m_ascii[cp] = &it->second;
+    return it->second;
   }
 
  private:
@@ -244,6 +247,7 @@ class FtFont : public RealFont {
   std::string m_family;
   FontMetrics m_metrics;
   std::unordered_map<uint32_t, Glyph> m_glyphs;
+  const Glyph *m_ascii[0x80] = {};  // the ASCII entries of m_glyphs, once rendered
 };
 
 // Fonts are made no larger than this many pixels to the em: heights beyond

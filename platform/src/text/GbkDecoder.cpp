@@ -41,7 +41,11 @@ static uint32_t DecodeHigh(const unsigned char *p, size_t avail, size_t &used) {
 
 void DecodeGbk(const char *bytes, size_t n, std::vector<uint32_t> &out, std::vector<size_t> *starts) {
   out.clear();
-  if (starts) starts->clear();
+  out.reserve(n);
+  if (starts) {
+    starts->clear();
+    starts->reserve(n);
+  }
   const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes);
   size_t i = 0;
   while (i < n) {
