@@ -32,10 +32,6 @@ class CArbMatrixWnd : public CWnd {
   // compared as signed 32-bit integers.
   static BOOL CompareOrderNumber(const ArbOrder &a, const ArbOrder &b);
 
-  // Sizes the order list for nOrders records; FALSE, and the list empty, when
-  // the memory is not there.
-  BOOL ReserveOrders(UINT nOrders);
-
   CArray<MatrixCell, MatrixCell &> m_arrCells;      // matrix positions, row by row
   CArray<MatrixCell, MatrixCell &> m_arrContracts;  // list of the last full load, matrix order
   CArray<RECT, RECT &> m_arrCellRects;              // one per matrix position
@@ -72,6 +68,10 @@ class CArbMatrixWnd : public CWnd {
   void PlaceScrollBar();
 
  protected:
+  // Sizes the order list for nOrders records; FALSE, and the list empty, when
+  // the memory is not there.
+  BOOL ReserveOrders(UINT nOrders);
+
   // Takes the scroll bar's position message before the message map.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

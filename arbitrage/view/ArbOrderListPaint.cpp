@@ -29,7 +29,10 @@ void CArbMatrixWnd::PaintOrderList(CDC *pDC) {
   DrawFrame(pDC, rcDraw, GRID_COLOR);
 
   const int nFirst = FirstShownOrder(m_nFirstRow, m_nOrderCount, m_nPageRows);
-  const int nSelVisible = RowOfOrder(m_nSelRow, nFirst, m_nPageRows);
+  // A selection that names no order of the list (the list shrank under it)
+  // highlights nothing.
+  const int nSelVisible =
+      m_nSelRow < m_arrOrders.GetSize() ? RowOfOrder(m_nSelRow, nFirst, m_nPageRows) : -1;
   if (nSelVisible >= 0) {
     RECT rcHighlight = OrderHighlightRect(rcDraw, m_nPageRows, nSelVisible);
     pDC->FillRect(&rcHighlight, &brSelect);

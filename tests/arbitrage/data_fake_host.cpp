@@ -70,7 +70,7 @@ int FakeDataHost::Answer(const char *pszCode, int nMarket, int nRequest, void *p
                0};
   int nResult = 0;
   if (nRequest == 116 && pBuffer != nullptr) {
-    memcpy(pBuffer, contractList.data(), std::min<size_t>(contractList.size(), 102));
+    if (!contractList.empty()) memcpy(pBuffer, contractList.data(), std::min<size_t>(contractList.size(), 102));
     nResult = contractResult;
   } else if (nRequest == 104 && pBuffer != nullptr && pszCode != nullptr) {
     auto it = quotes.find(pszCode);
@@ -82,7 +82,8 @@ int FakeDataHost::Answer(const char *pszCode, int nMarket, int nRequest, void *p
     const unsigned char *pb = (const unsigned char *)pBuffer;
     const size_t cbPromised = (size_t)orderSize + 1024;
     while (call.cbZeroFilled < cbPromised && pb[call.cbZeroFilled] == 0) ++call.cbZeroFilled;
-    memcpy(pBuffer, orders.data(), std::min<size_t>(orders.size(), orderSize));
+    const size_t cbWritten = std::min<size_t>(orders.size(), orderSize);
+    if (cbWritten > 0) memcpy(pBuffer, orders.data(), cbWritten);
   }
   calls.push_back(call);
   return nResult;

@@ -77,6 +77,50 @@ TEST(HostRequestTest, SizeWhoseSlackOverflowsCountsAsNoOrders) {
   }
 }
 
+// The module zero-fills every answer: what the host leaves unwritten reads
+// as zero, whatever the memory held before.
+TEST(HostRequestTest, AnswerBytesTheHostLeavesUnwrittenReadAsZero) {
+  FakeDataHost host;
+  CArbMatrixWnd view;
+  for (int nRound = 0; nRound < 2; ++nRound) {
+    SCOPED_TRACE(nRound);
+    // Only the count of the contract list; no quote at all; an order answer
+    // announced but never written.
+    host.contractList = {4, 0};
+    host.quotes.clear();
+    host.orders.clear();
+    host.orderSize = 2 * 185;
+    host.calls.clear();
+    ASSERT_TRUE(view.LoadMatrix(TRUE));
+    ASSERT_EQ(5u, host.calls.size());
+    for (int k = 1; k <= 4; ++k) {
+      ExpectCall(host.calls[k], "", 0, 104, true, 1);
+      const MatrixCell &contract = view.m_arrCells[k];
+      EXPECT_STREQ("", contract.szCode);
+      EXPECT_EQ(0, contract.nMarket);
+      EXPECT_EQ(0, contract.bTrailing);
+      EXPECT_EQ(0.0, contract.dValue);
+      EXPECT_EQ(0.0, contract.dRefPrice);
+    }
+    view.LoadOrders();
+    ASSERT_EQ(2, view.m_arrOrders.GetSize());
+    for (int i = 0; i < 2; ++i) {
+      const ArbOrder &order = view.m_arrOrders[i];
+      EXPECT_EQ(0, order.nNumber);
+      EXPECT_EQ(0, (int)order.nStatus);
+      EXPECT_STREQ("", order.szLongCode);
+      EXPECT_STREQ("", order.szShortCode);
+      EXPECT_EQ(0.0, order.dLastSpread);
+    }
+    // A second round finds the stack and the heap used by the first.
+    host.SetContracts(5, {{"AAAAAAAAAA", 9, 1}, {"BBBBBBBBBB", 9, 1}, {"CCCCCCCCCC", 9, 1},
+                          {"DDDDDDDDDD", 9, 1}, {"EEEEEEEEEE", 9, 1}}, {1, 2, 3, 4, 5});
+    host.SetOrders({{77, 3, "XXXXXXXXXX", "YYYYYYYYYY", 0, 1, 2, 3}, {78, 3, "XXXXXXXXXX", "YYYYYYYYYY", 0, 1, 2, 3}});
+    view.LoadMatrix(TRUE);
+    view.LoadOrders();
+  }
+}
+
 // Only a 32-bit process is sure to be refused four gigabytes; a 64-bit one
 // would be given them.
 TEST(HostRequestTest, SizeThatCannotBeAllocatedCountsAsNoOrders) {

@@ -21,12 +21,6 @@
 #include "view/ArbMatrixWnd.h"
 #include "view/HeaderShade.h"
 
-// The view's protected painting and hit-testing steps, for the tests.
-class CTestMatrixWnd : public CArbMatrixWnd {
- public:
-  using CArbMatrixWnd::DrawFrame;
-};
-
 struct MenuShown {
   std::vector<std::pair<UINT, std::string>> items;
   UINT nFlags;
@@ -70,7 +64,7 @@ class ViewWindow : public ::testing::Test {
     m_hParent = ::CreateWindowEx(0, "ViewTestParent", "", WS_POPUP | WS_VISIBLE, kParentX, kParentY,
                                  nWidth, nHeight, NULL, NULL, AfxGetInstanceHandle(), NULL);
     ASSERT_NE(m_hParent, static_cast<HWND>(NULL));
-    m_pView = new CTestMatrixWnd;
+    m_pView = new CArbMatrixWnd;
     ASSERT_TRUE(m_pView->Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, nWidth, nHeight),
                                 CWnd::FromHandle(m_hParent), 0));
     Pump();
@@ -216,7 +210,7 @@ class ViewWindow : public ::testing::Test {
 
   FakeDataHost m_host;
   HWND m_hParent = NULL;
-  CTestMatrixWnd *m_pView = nullptr;
+  CArbMatrixWnd *m_pView = nullptr;
 
  private:
   static int CALLBACK RecordLink(LPCSTR, int, LPCSTR pszLink, int nLength, int, int, int) {

@@ -114,6 +114,11 @@ TEST_F(ViewOrderList, HighlightFollowsTheOrderOverSevenColumns) {
   Paint();
   EXPECT_EQ(kSelect, Pixel(336, 130));
   EXPECT_TRUE(ShowsText(TextRect(Cell(0, 0)), "14", TRUE, DT_CENTER, kText, kBack, 1));
+
+  // Fewer orders than the selected index: no order is highlighted.
+  LoadOrders(4);
+  Paint();
+  EXPECT_EQ(0, CountColour(RECT{335, 0, 1135, 250}, kSelect));
 }
 
 TEST_F(ViewOrderList, TooLowForARowAndEmptyLists) {
