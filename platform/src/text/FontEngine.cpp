@@ -215,18 +215,18 @@ class FtFont : public RealFont {
     g.width = static_cast<int>(bm.width);
     g.height = static_cast<int>(bm.rows);
     g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    g.mask.assign(size_t(g.width) * size_t(g.height), 0);
+    std::vector<uint8_t> mask(size_t(g.width) * size_t(g.height), 0);  // 1 = ink
     for (int y = 0; y < g.height; ++y) {
       const unsigned char *row = bm.buffer + y * bm.pitch;
       for (int x = 0; x < g.width; ++x) {
         bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] & (0x80 >> (x & 7))) != 0
                    : bm.pixel_mode == FT_PIXEL_MODE_GRAY ? row[x] >= 128
                                                          : false;
-        g.mask[size_t(y) * g.width + x] = ink ? 1 : 0;
+        mask[size_t(y) * g.width + x] = ink ? 1 : 0;
       }
     }
     for (int y = 0; y < g.height; ++y) {
-      const uint8_t *row = g.mask.data() + size_t(y) * g.width;
+      const uint8_t *row = mask.data() + size_t(y) * g.width;
       for (int x = 0; x < g.width;) {
         if (!row[x]) {
           ++x;

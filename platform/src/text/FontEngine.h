@@ -21,8 +21,7 @@ struct Glyph {
   int width = 0;
   int height = 0;
   int advance = 0;  // pixels to the next pen position
-  std::vector<uint8_t> mask;  // width * height, 1 = ink
-  // The same ink as horizontal runs [x0, x1) of row y, rows top down.
+  // The ink as horizontal runs [x0, x1) of row y, rows top down.
   struct Run {
     int y, x0, x1;
   };
