@@ -74,7 +74,7 @@ class ViewUnderTest {
       m_view.m_hInstance = m_plugin;
     }
     Load({3500, 3512, 3488, 3531, 3466});
-    Load({3504, 3509, 3490, 3526, 3471});
+    Refresh({3504, 3509, 3490, 3526, 3471});
     std::vector<answer_bytes::Order> orders;
     for (int k = 60; k >= 1; --k)
       orders.push_back({k, static_cast<uint8_t>(1 + k % 6), "rb260" + std::to_string(k % 9),
@@ -104,6 +104,11 @@ class ViewUnderTest {
     m_host.SetContracts(static_cast<int16_t>(prices.size()), contracts, prices);
     m_view.LoadMatrix(TRUE);
     m_view.LayoutMatrix();
+  }
+  // New prices for the same contracts: the moves since the full load show as arrows.
+  void Refresh(const std::vector<float> &prices) {
+    for (size_t k = 0; k < prices.size(); ++k) m_host.SetPrice("rb260" + std::to_string(k + 1), prices[k]);
+    m_view.LoadMatrix(FALSE);
   }
 
   FakeDataHost m_host;
@@ -138,6 +143,9 @@ Bench &At(int w, int h) {
 
 void Counters(benchmark::State &state, const frame::Frame &f) {
   state.counters["ops"] = static_cast<double>(f.ops.size());
+  int icons = 0;
+  for (const frame::Op &op : f.ops) icons += op.kind == frame::Op::Icon;
+  state.counters["icons"] = icons;
 }
 
 void BM_ViewPaint_Floor(benchmark::State &state) {
