@@ -1,16 +1,17 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <cstring>
 
 HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) {
   // malloc(0) may return NULL; Windows hands out a block even for 0 bytes.
-  void *p = std::malloc(uBytes == 0 ? 1 : uBytes);
+  const SIZE_T nBytes = uBytes == 0 ? 1 : uBytes;
+  // calloc takes large zeroed blocks straight from fresh pages, so a big
+  // zero-initialised answer buffer costs only the pages the host writes.
+  void *p = (uFlags & LMEM_ZEROINIT) ? std::calloc(1, nBytes) : std::malloc(nBytes);
   if (p == nullptr) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return NULL;
   }
-  if (uFlags & LMEM_ZEROINIT) std::memset(p, 0, uBytes == 0 ? 1 : uBytes);
   return p;
 }
 
