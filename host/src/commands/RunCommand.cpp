@@ -10,9 +10,7 @@
 #include "commands/CommandOptions.h"
 #include "commands/Commands.h"
 #include "desktop/Desktop.h"
-#include "panels/PairAnalysisPanel.h"
-#include "panels/PopupMenuWindow.h"
-#include "panels/SettingsPanel.h"
+#include "panels/PanelDesk.h"
 
 namespace varnel {
 
@@ -32,8 +30,7 @@ public:
   void Attach(Desktop *pDesktop)
   {
     m_pDesktop = pDesktop;
-    m_terminal.SetMenuChooser([this](const MenuRequest &request) { return ChooseFromMenu(request); });
-    m_terminal.SetPanelOpener([this](const HostLink &link) { m_pending.push_back(link); });
+    m_pDesk = std::make_unique<PanelDesk>(m_terminal, [this] { return m_pDesktop->PumpOnce(*this); });
   }
 
   bool ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) override
@@ -57,19 +54,7 @@ public:
   void Idle() override
   {
     m_terminal.Idle();
-    OpenPendingPanels();
-    size_t nHistory = m_terminal.History().Size();
-    for (auto it = m_panels.begin(); it != m_panels.end();) {
-      if ((*it)->IsClosed()) {
-        it = m_panels.erase(it);
-        continue;
-      }
-      if (nHistory != m_nHistorySeen) {
-        if (auto *pPair = dynamic_cast<PairAnalysisPanel *>(it->get())) pPair->Refresh();
-      }
-      ++it;
-    }
-    m_nHistorySeen = nHistory;
+    if (m_pDesk) m_pDesk->Idle();
   }
 
   void CurrentCursor(uintptr_t nLastKey, DesktopCursor &cursor) override
@@ -84,37 +69,6 @@ public:
   std::string Title() override { return "varnel - " + m_terminal.StatusText(); }
 
 private:
-  UINT ChooseFromMenu(const MenuRequest &request)
-  {
-    if (m_pDesktop == nullptr) {
-      return 0;
-    }
-    PopupMenuWindow menu(request);
-    if (!menu.Open(m_terminal.Width(), m_terminal.Height())) {
-      return 0;
-    }
-    while (!menu.Done() && m_pDesktop->PumpOnce(*this)) {
-    }
-    return menu.Chosen();
-  }
-
-  void OpenPendingPanels()
-  {
-    while (!m_pending.empty()) {
-      const HostLink link = m_pending.front();
-      m_pending.erase(m_pending.begin());
-      const int nOffset = 40 + 24 * static_cast<int>(m_panels.size() % 8);
-      if (link.kind == HostLinkKind::PairAnalysis) {
-        auto pPanel = std::make_unique<PairAnalysisPanel>(m_terminal, link);
-        if (pPanel->Open(nOffset, nOffset)) m_panels.push_back(std::move(pPanel));
-      } else if (link.kind == HostLinkKind::Settings) {
-        auto pPanel = std::make_unique<SettingsPanel>(m_terminal);
-        if (pPanel->Open(m_terminal.Width() - SettingsPanel::kWidth - nOffset, nOffset))
-          m_panels.push_back(std::move(pPanel));
-      }
-    }
-  }
-
   // The cursor drawn over black and over white: pixels that stay put are
   // opaque, those that show the background are transparent, and those the
   // cursor inverts are shown black.
@@ -161,9 +115,7 @@ private:
   Terminal &m_terminal;
   Desktop *m_pDesktop = nullptr;
   HCURSOR m_hArrow = NULL;
-  std::vector<HostLink> m_pending;
-  std::vector<std::unique_ptr<PanelWindow>> m_panels;
-  size_t m_nHistorySeen = 0;
+  std::unique_ptr<PanelDesk> m_pDesk;
 };
 
 int WriteFallbackSnapshot(CommandArgs &parsed, const std::string &strReason, std::ostream &out, std::ostream &err)
