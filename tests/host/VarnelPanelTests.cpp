@@ -17,6 +17,7 @@
 #include "panels/PairAnalysisPanel.h"
 #include "panels/PanelDesk.h"
 #include "panels/SettingsPanel.h"
+#include "script/ScriptRunner.h"
 #include "terminal/Terminal.h"
 
 namespace varnel {
@@ -33,7 +34,7 @@ constexpr int kRowTop = 20;
 constexpr int kRowHeight = 20;
 constexpr int kListFiguresLeft = 985;
 // Slot 2's view starts at y = 391; this point of its list shows no order.
-constexpr POINT kSlot2Blank = {700, 391 + 300};
+constexpr POINT kSlot2Blank = {560, 391 + 310};
 
 class PanelTest : public ::testing::Test {
 protected:
@@ -212,6 +213,118 @@ TEST_F(PanelTest, PairLinkOpensTheSpreadChartWhoseButtonOpensAnOrderShownAtTheNe
   // The close button takes the panel away.
   Click(rcPanel.right - 40, rcPanel.bottom - 22);
   EXPECT_TRUE(m_pDesk->Panels().empty());
+}
+
+// Settings choices as a user clicks them: the client point of a choice in
+// the panel (rows 30 high from y = 30, choices 72 wide from x = 102, 6
+// apart).
+POINT SettingsChoice(int nRow, int nChoice) { return POINT{102 + nChoice * 78 + 36, 30 + nRow * 30 + 15}; }
+
+TEST_F(PanelTest, SettingsHandTheSchemeOnAndReshowTheViewsOnlyWhenTheBackgroundChanges)
+{
+  DoubleClick(kCorner.x, kCorner.y);
+  ASSERT_EQ(Term().Links().back(), "TLCFG");
+  SettingsPanel *pPanel = OnlyPanel<SettingsPanel>();
+  ASSERT_NE(pPanel, nullptr);
+  RECT rcPanel;
+  GetWindowRect(pPanel->Handle(), &rcPanel);
+  const HWND hWndView = Term().ViewOf(2);
+  EXPECT_EQ(Shot().At(kSlot2Blank.x, kSlot2Blank.y), RGB(0, 0, 0));
+
+  // A font height: the same views take the new scheme and are repainted,
+  // with no new loads.
+  size_t nRequests = Term().Requests().size();
+  const Screen before = Shot();
+  const POINT ptHeight = SettingsChoice(2, 2); // 16
+  Click(rcPanel.left + ptHeight.x, rcPanel.top + ptHeight.y);
+  EXPECT_EQ(Term().Scheme().nMatrixHeight, -16);
+  EXPECT_EQ(Term().ViewOf(2), hWndView);
+  EXPECT_EQ(Term().Requests().size(), nRequests);
+  const Screen bigger = Shot();
+  EXPECT_NE(bigger.ListRow(0), before.ListRow(0));
+  EXPECT_EQ(bigger.At(kSlot2Blank.x, kSlot2Blank.y), RGB(0, 0, 0));
+
+  // The light scheme: a new background, so each view is closed and shown
+  // again with its first loads, and paints on white.
+  nRequests = Term().Requests().size();
+  const POINT ptLight = SettingsChoice(0, 1);
+  Click(rcPanel.left + ptLight.x, rcPanel.top + ptLight.y);
+  EXPECT_EQ(Term().Scheme().clrBack, RGB(255, 255, 255));
+  EXPECT_NE(Term().ViewOf(2), hWndView);
+  std::vector<int> codes;
+  for (size_t i = nRequests; i < Term().Requests().size(); ++i) codes.push_back(Term().Requests()[i].nRequest);
+  EXPECT_EQ(FormatRequests(codes), "116 104*5 117*2 116 104*5 117*2");
+  EXPECT_EQ(Shot().At(kSlot2Blank.x, kSlot2Blank.y), RGB(255, 255, 255));
+  EXPECT_EQ(Term().Scheme().nMatrixHeight, -16) << "the fonts chosen stay";
+
+  // The panel marks the current choice and goes with its close button.
+  EXPECT_EQ(Shot().At(rcPanel.left + ptLight.x - 30, rcPanel.top + ptLight.y), RGB(0, 90, 170));
+  Click(rcPanel.right - 40, rcPanel.bottom - 22);
+  EXPECT_TRUE(m_pDesk->Panels().empty());
+}
+
+TEST_F(PanelTest, PopupMenuIsDrawnAtItsPlaceAndAnsweredWithTheMouse)
+{
+  // The menu's bottom left corner at the pointer; two items 22 high under a
+  // one-pixel frame.
+  const int x = kPairCell.x, y = kPairCell.y;
+  const int nTop = y - 2 * PopupMenuWindow::kItemHeight - 2;
+  struct Case {
+    const char *pszWhat;
+    POINT ptClick;
+    DWORD dwButton;
+    const char *pszLink; // nullptr: none
+  };
+  const Case cases[] = {
+      {"first item", {x + 40, nTop + 12}, MOUSEEVENTF_LEFTDOWN, "tloverlap_30#vx2503_30#vx2501"},
+      {"second item", {x + 40, nTop + 34}, MOUSEEVENTF_LEFTDOWN, "TLCFG"},
+      {"a click outside", {x + 300, y + 200}, MOUSEEVENTF_LEFTDOWN, nullptr},
+      {"the right button on an item", {x + 40, nTop + 34}, MOUSEEVENTF_RIGHTDOWN, nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    const size_t nLinks = Term().Links().size();
+    COLORREF clrHot = CLR_INVALID, clrCorner = CLR_INVALID, clrBelow = CLR_INVALID;
+    m_menuInput.push_back([&] {
+      Term().MoveTo(x + 40, nTop + 34);
+      const Screen open = Shot();
+      clrHot = open.At(x + 4, nTop + 30);
+      clrCorner = open.At(x, nTop);
+      clrBelow = open.At(x + 4, y + 1);
+    });
+    m_menuInput.push_back([&] {
+      Term().MoveTo(c.ptClick.x, c.ptClick.y);
+      Term().Button(c.dwButton);
+      Term().Button(c.dwButton == MOUSEEVENTF_LEFTDOWN ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP);
+    });
+    RightClick(x, y);
+    EXPECT_TRUE(m_menuInput.empty());
+    EXPECT_EQ(clrHot, RGB(0, 120, 215)) << "the item under the pointer is lit";
+    EXPECT_EQ(clrCorner, RGB(120, 120, 120)) << "the frame's top left corner";
+    EXPECT_NE(clrBelow, RGB(240, 240, 240)) << "nothing of the menu below the pointer";
+    EXPECT_EQ(m_pDesk->OpenMenu(), nullptr);
+    ASSERT_EQ(Term().Links().size(), nLinks + (c.pszLink ? 1 : 0));
+    if (c.pszLink) {
+      EXPECT_EQ(Term().Links().back(), c.pszLink);
+    }
+    // The menu is gone from the screen.
+    EXPECT_NE(Shot().At(x + 4, nTop + 30), RGB(0, 120, 215));
+    m_pDesk->Idle();
+    for (const auto &pPanel : m_pDesk->Panels()) pPanel->Close();
+    m_pDesk->Idle();
+  }
+}
+
+TEST_F(PanelTest, MenuWithNoMoreInputIsDismissed)
+{
+  const size_t nLinks = Term().Links().size();
+  RightClick(kPairCell.x, kPairCell.y);
+  EXPECT_EQ(Term().Menus().size(), 1u);
+  EXPECT_EQ(Term().Links().size(), nLinks);
+  EXPECT_EQ(GetCapture(), static_cast<HWND>(NULL)) << "the menu gives the capture back";
+  // The view takes clicks again.
+  DoubleClick(kCorner.x, kCorner.y);
+  EXPECT_EQ(Term().Links().back(), "TLCFG");
 }
 
 } // namespace
