@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace varneltest {
@@ -31,11 +33,13 @@ inline VarnelRun RunCommand(const std::string &strCommand)
 
 inline VarnelRun RunVarnel(const std::string &args) { return RunCommand("./varnel " + args); }
 
-// A file in the test's temporary folder, named after the running test.
+// A file in the test's temporary folder, named after the running test and
+// the test process, so suites of several builds can run side by side.
 inline std::string TempPath(const std::string &strSuffix)
 {
   const ::testing::TestInfo *pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-  return ::testing::TempDir() + "varnel_" + pInfo->test_suite_name() + "_" + pInfo->name() + strSuffix;
+  return ::testing::TempDir() + "varnel_" + std::to_string(getpid()) + "_" + pInfo->test_suite_name() + "_" +
+         pInfo->name() + strSuffix;
 }
 
 inline std::string WriteScenario(const std::string &strText)
