@@ -10,7 +10,8 @@ int RunSnapshotCommand(const std::vector<std::string> &args, std::ostream &out, 
   CommandArgs parsed;
   std::string strError;
   const unsigned nAllowed =
-      kOptPlugin | kOptOut | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptRate | kOptVerbose;
+      kOptPlugin | kOptOut | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptRate | kOptReplay |
+      kOptVerbose;
   bool bRateGiven = false;
   for (const std::string &strArg : args) {
     bRateGiven = bRateGiven || strArg == "--rate";

@@ -411,7 +411,9 @@ void Terminal::OnLink(const LinkRecord &record)
   }
   m_links.push_back(strPath);
   m_strLastLink = strPath + (record.verdict.bAccepted ? ": " : ": refused, ") + record.verdict.strReason;
-  if (m_options.bVerbose) {
+  // A refused link is always worth a line: the plug-in asked for something
+  // the terminal would not do.
+  if (m_options.bVerbose || !record.verdict.bAccepted) {
     m_log << "link " << m_strLastLink << "\n";
   }
   InvalidateStatus();
