@@ -52,6 +52,8 @@ TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit)
       {"script /nonexistent.scn", 2, "/nonexistent.scn"},
       {"run --scale 3", 2, "--scale: '3' is neither 1 nor 2"},
       {"run --frames 0", 2, "--frames: '0'"},
+      {"snapshot --out a.png --slots 10", 2, "--slots: '10' is not a slot count from 1 to 9"},
+      {"run --measure 0", 2, "--measure: '0'"},
       {"run a.so b.so", 2, "unexpected argument 'b.so'"},
   };
   for (const Case &c : cases) {

@@ -4,6 +4,7 @@
 // that screen.
 #include <plathost.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "commands/Commands.h"
 #include "desktop/Desktop.h"
 #include "panels/PanelDesk.h"
+#include "util/ProcessTimes.h"
 
 namespace varnel {
 
@@ -118,6 +120,43 @@ private:
   std::unique_ptr<PanelDesk> m_pDesk;
 };
 
+void ShowSlots(Terminal &terminal, int nSlots)
+{
+  for (int nSlot = 1; nSlot <= nSlots; ++nSlot) {
+    terminal.ShowSlot(static_cast<uint32_t>(nSlot));
+  }
+}
+
+// Runs the desktop for the measured span and reports, in one line, the
+// frames it presented and the CPU the whole process used (user and system
+// time of all its threads, the display libraries' included) per second of
+// wall time.
+int Measure(Desktop &desktop, DesktopTerminal &port, const CommandArgs &parsed, std::ostream &out)
+{
+  const uint64_t nFramesBefore = desktop.FramesPresented();
+  const ProcessTimes start = ReadProcessTimes();
+  ProcessTimes now = start;
+  bool bOpen = true;
+  while (bOpen && now.dWallSeconds - start.dWallSeconds < parsed.nMeasureSeconds) {
+    bOpen = desktop.PumpOnce(port);
+    now = ReadProcessTimes();
+  }
+  const double dWall = now.dWallSeconds - start.dWallSeconds;
+  const double dUser = now.dUserSeconds - start.dUserSeconds;
+  const double dSystem = now.dSystemSeconds - start.dSystemSeconds;
+  const uint64_t nFrames = desktop.FramesPresented() - nFramesBefore;
+  char szLine[256];
+  std::snprintf(szLine, sizeof szLine,
+                "varnel run: %dx%d, %d slots, %d quotes/s: %llu frames in %.2f s = %.1f frames/s; "
+                "CPU %.3f s user + %.3f s system = %.1f%% of one core\n",
+                parsed.terminal.nWidth, parsed.terminal.nHeight, parsed.nSlots,
+                parsed.terminal.session.nQuotesPerSecond, static_cast<unsigned long long>(nFrames), dWall,
+                dWall > 0 ? static_cast<double>(nFrames) / dWall : 0.0, dUser, dSystem,
+                dWall > 0 ? 100.0 * (dUser + dSystem) / dWall : 0.0);
+  out << szLine;
+  return bOpen ? 0 : 1;
+}
+
 int WriteFallbackSnapshot(CommandArgs &parsed, const std::string &strReason, std::ostream &out, std::ostream &err)
 {
   const std::string strOut = parsed.strOut.empty() ? kFallbackSnapshot : parsed.strOut;
@@ -129,8 +168,7 @@ int WriteFallbackSnapshot(CommandArgs &parsed, const std::string &strReason, std
     err << "varnel run: " << strError << "\n";
     return 1;
   }
-  terminal.ShowSlot(1);
-  terminal.ShowSlot(2);
+  ShowSlots(terminal, parsed.nSlots);
   terminal.Advance(kSnapshotAdvanceMs);
   if (!terminal.SaveScreenPng(strOut, strError)) {
     err << "varnel run: " << strError << "\n";
@@ -168,7 +206,8 @@ int RunDesktopCommand(const std::vector<std::string> &args, std::ostream &out, s
   CommandArgs parsed;
   std::string strError;
   const unsigned nAllowed = kOptPlugin | kOptOut | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed |
-                            kOptRate | kOptReplay | kOptScale | kOptFrames | kOptVerbose;
+                            kOptRate | kOptReplay | kOptScale | kOptFrames | kOptSlots | kOptMeasure |
+                            kOptVerbose;
   if (!ParseCommandArgs(args, nAllowed, 1, 6, parsed, strError)) {
     err << "varnel run: " << strError << "\n";
     return 2;
@@ -189,11 +228,13 @@ int RunDesktopCommand(const std::vector<std::string> &args, std::ostream &out, s
   }
   DesktopTerminal port(terminal);
   port.Attach(pDesktop.get());
-  terminal.ShowSlot(1);
-  terminal.ShowSlot(2);
+  ShowSlots(terminal, parsed.nSlots);
   if (parsed.nFrames > 0 && parsed.strOut.empty()) {
     err << "varnel run: --frames needs --out FILE.png\n";
     return 2;
+  }
+  if (parsed.nMeasureSeconds > 0) {
+    return Measure(*pDesktop, port, parsed, out);
   }
   while (pDesktop->PumpOnce(port)) {
     if (parsed.nFrames > 0 && pDesktop->FramesPresented() >= static_cast<uint64_t>(parsed.nFrames)) {

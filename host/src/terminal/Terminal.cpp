@@ -489,7 +489,7 @@ bool Terminal::ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeig
   if (!PlatReadScreenPixels(nullptr, 0, &nWidth, &nHeight) || nWidth <= 0 || nHeight <= 0) {
     return false;
   }
-  pixels.assign(static_cast<size_t>(nWidth) * nHeight, 0);
+  pixels.resize(static_cast<size_t>(nWidth) * nHeight); // every pixel is written
   return PlatReadScreenPixels(pixels.data(), nWidth, &nWidth, &nHeight) != FALSE;
 }
 
