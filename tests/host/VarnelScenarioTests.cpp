@@ -6,6 +6,8 @@
 
 #include <plathost.h>
 
+#include <unistd.h>
+
 #include "VarnelProcess.h"
 
 using varneltest::RunVarnel;
@@ -99,6 +101,20 @@ TEST(VarnelScenario, CornerDoubleClickMenuAndPairLinks)
       "menu 32771\nrclick 250 100 @1\nexpect link tloverlap_30#vx2503_30#vx2501\n");
   SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
+}
+
+TEST(VarnelScenario, TheScenariosShippedForBugReportsPass)
+{
+  char szCwd[4096] = {};
+  ASSERT_NE(getcwd(szCwd, sizeof szCwd), nullptr);
+  for (const char *pszName : {"requests", "links"}) {
+    // Run where their snapshots may go, as their header comments say.
+    const std::string strScenario = std::string(ZR_SOURCE_DIR) + "/host/scenarios/" + pszName + ".scn";
+    const auto run = varneltest::RunCommand("cd " + ::testing::TempDir() + " && " + szCwd + "/varnel script " +
+                                            strScenario + " --plugin " + szCwd + "/ZR_Arbitrage.so" + kOptions);
+    SKIP_WITHOUT_VIEWS(run);
+    EXPECT_EQ(run.nExit, 0) << pszName << ": " << run.strOutput;
+  }
 }
 
 TEST(VarnelScenario, AFailedExpectationNamesItsLineAndWhatCame)
