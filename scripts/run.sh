@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the default preset and starts varnel, the terminal stand-in, with
-# its built-in market. Arguments go to varnel.
+# its built-in market, in a desktop window (without a display it writes a
+# snapshot instead and says where). Arguments go to varnel run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,7 +9,4 @@ bash scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target varnel ZR_Arbitrage
 bin=build/default/bin
-if [ $# -eq 0 ]; then
-  set -- info "$bin/ZR_Arbitrage.so"
-fi
-exec "$bin/varnel" "$@"
+exec "$bin/varnel" run "$bin/ZR_Arbitrage.so" "$@"

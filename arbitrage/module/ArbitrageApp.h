@@ -9,6 +9,8 @@ class CArbitrageApp : public CWinApp {
   CArbitrageApp();
 
   BOOL InitInstance() override;
+  // Closes every view still open.
+  int ExitInstance() override;
 };
 
 extern CArbitrageApp theApp;

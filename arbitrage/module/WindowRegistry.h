@@ -1,7 +1,11 @@
 // The views by host slot: an ordered map from the host's unsigned 32-bit
 // slot id to the view shown there, or null. A non-null value owns its view.
-// Entries once made stay for the life of the module; the registry releases
-// only its entries, never the views (the host closes them before unloading).
+// Entries once made stay for the life of the module.
+//
+// A view closed while the module's own code may be running in it (the host
+// closed it from inside a callback the module made) is retired instead of
+// deleted: it leaves its slot at once, hidden and with its timer stopped,
+// and goes when no module code runs any more (CloseRetired).
 #pragma once
 
 #include <windows.h>
@@ -38,8 +42,27 @@ class WindowRegistry {
 
   size_t GetCount() const { return m_mapViews.size(); }
 
+  // Takes the view out of its slot (the caller has cleared the entry) and
+  // closes it: its window and the view go now, or, when bDefer, once
+  // CloseRetired runs.
+  void Close(CArbMatrixWnd *pView, BOOL bDefer);
+  // Destroys and deletes the retired views. Only with no view code running.
+  void CloseRetired();
+  // Closes every view, shown or retired, and clears every entry: the
+  // module is going, and no window may outlive the code that serves it.
+  void CloseAll();
+
+  size_t GetRetiredCount() const { return m_arrRetired.size(); }
+
  private:
   std::map<UINT, CArbMatrixWnd *> m_mapViews;
+  std::vector<CArbMatrixWnd *> m_arrRetired;
 };
 
 WindowRegistry &GetWindowRegistry();
+
+// TRUE while the module's own code is on the calling thread's stack below
+// the current call: one of its exports, or one of its windows' handlers,
+// made the host callback that the host answers with this call. Both run
+// with the module's state current, which no host code sets.
+BOOL IsCalledFromModule();

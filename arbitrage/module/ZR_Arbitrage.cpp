@@ -79,6 +79,7 @@ void CDECL ZR_ArrangeWnd(int nWidth, int nHeight, UINT nSlot) {
 }
 
 int CDECL ZR_ProcMsg(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) {
+  const BOOL bNested = IsCalledFromModule();
   return CallGuarded(0, [=] {
     WindowRegistry &registry = GetWindowRegistry();
     if (nSlot == 0) {
@@ -95,8 +96,7 @@ int CDECL ZR_ProcMsg(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) {
     if (message == WM_DESTROY && HasWindow(pView)) {
       CArbMatrixWnd *pClosing = pView;
       pView = NULL;
-      pClosing->DestroyWindow();
-      delete pClosing;
+      registry.Close(pClosing, bNested);
     } else if (HasWindow(pView)) {
       pView->SendMessage(message, wParam, lParam);
     }
@@ -104,11 +104,15 @@ int CDECL ZR_ProcMsg(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) {
   });
 }
 
+// Called from inside one of the module's own handlers (through a host
+// callback), the view may be the one running: it leaves its slot now and
+// goes when the outermost call into the module returns.
 void CDECL ZR_ExitModule(UINT nSlot) {
+  const BOOL bNested = IsCalledFromModule();
   CallGuarded([=] {
     CArbMatrixWnd *&pView = GetWindowRegistry().LookupOrInsert(nSlot);
     CArbMatrixWnd *pClosing = pView;
     pView = NULL;
-    delete pClosing;
+    GetWindowRegistry().Close(pClosing, bNested);
   });
 }

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "answers/HostCallbackTypes.h"
+
 struct PluginColourBlock {
   BYTE abyData[160];
 };
@@ -14,18 +16,10 @@ struct PluginFontBlock {
   BYTE abyData[126];
 };
 
-#pragma pack(push, 1)
-struct PluginReserved {
-  DWORD dwValue;
-  WORD wValue;
-  BYTE byValue;
-};
-#pragma pack(pop)
-
-typedef int(CALLBACK *PluginRequestFunc)(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
-                                         PluginReserved reserved1, PluginReserved reserved2, int nOne, int nZero);
-typedef int(CALLBACK *PluginLinkFunc)(LPCSTR pszCode, int nMarket, LPCSTR pszLink, int nLength, int nKind,
-                                      int nReserved1, int nReserved2);
+// The callbacks a plug-in is handed are the terminal's own (stdcall).
+typedef varnel::HostReserved7 PluginReserved;
+typedef varnel::HostRequestCallback PluginRequestFunc;
+typedef varnel::HostLinkCallback PluginLinkFunc;
 
 class PluginModule {
  public:

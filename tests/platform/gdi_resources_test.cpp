@@ -1,5 +1,6 @@
 // The module's icons and cursor: the files as an independent reader sees
 // them, and the images loaded by id from the built plug-in.
+#include <unistd.h>
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(GdiResources, SystemImagesAndMalformedFiles) {
   // Every cut of a good file is refused, never read past its end.
   std::ifstream f(kResDir + "arrow_up.ico", std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  const std::string path = testing::TempDir() + "cut.ico";
+  const std::string path = testing::TempDir() + "cut_" + std::to_string(getpid()) + ".ico";
   for (size_t n : {size_t(0), size_t(5), size_t(21), size_t(60), bytes.size() - 1}) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(n));
     EXPECT_EQ(LoadImageA(NULL, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE), nullptr) << n << " bytes";

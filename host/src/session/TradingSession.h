@@ -47,6 +47,11 @@ public:
   // each of which the terminal announces to the views with a quote refresh.
   int Advance(int64_t nNowMs);
 
+  // A new quote rate (ticks a second, 1 to 1000; anything else stops the
+  // quotes), counted from nNowMs.
+  void SetQuoteRate(int nTicksPerSecond, int64_t nNowMs) { m_schedule.Reset(nTicksPerSecond, nNowMs); }
+  int64_t QuoteIntervalMs() const { return m_schedule.IntervalMs(); }
+
   // One quote tick now, whatever the schedule: a step of the walk, or the
   // replay's quotes due at nNowMs.
   void QuoteTick(int64_t nNowMs);

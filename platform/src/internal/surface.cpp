@@ -1,14 +1,24 @@
 #include "internal/surface.h"
 
 #include <algorithm>
+#include <new>
 
 namespace plat {
 
 void Surface::Resize(int w, int h) {
   w = std::max(w, 0);
   h = std::max(h, 0);
+  if (w > 0 && static_cast<size_t>(w) * static_cast<size_t>(h) > kMaxPixels)
+    h = static_cast<int>(kMaxPixels / static_cast<size_t>(w));
   if (w == width && h == height) return;
-  std::vector<uint32_t> next(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  std::vector<uint32_t> next;
+  try {
+    next.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  } catch (const std::bad_alloc &) {
+    // Without the memory the window has no pixels; drawing on it is clipped
+    // away, as on a window entirely off screen.
+    w = h = 0;
+  }
   const int cw = std::min(w, width);
   const int ch = std::min(h, height);
   for (int y = 0; y < ch; ++y)

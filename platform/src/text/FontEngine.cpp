@@ -124,22 +124,33 @@ std::string Lower(const std::string &s) {
   return out;
 }
 
-// Face names map to files once: the same name always gives the same face.
+// The installed files faces resolve to, one entry per file and index.
+const FaceFile *KeepFile(const FaceFile &f) {
+  static std::map<std::pair<std::string, int>, FaceFile> files;
+  return &files.emplace(std::make_pair(f.path, f.index), f).first->second;
+}
+
+// Face names map to files: the same name always gives the same face.
 // Chinese names, the empty name and any name not installed get the CJK
 // family; known Latin names their stand-in; other names the installed
-// family of that name.
+// family of that name. Resolutions are remembered for a bounded number of
+// names, since a host may send any bytes as a face name; the names past
+// the bound are resolved each time, to the same files.
 const FaceFile *ResolveFace(const std::string &name, bool fixed) {
-  static std::map<std::pair<std::string, bool>, FaceFile> cache;
+  static std::map<std::pair<std::string, bool>, const FaceFile *> cache;
+  const size_t kMaxNames = 256;
   const std::string lower = Lower(name);
   const char *family = lower.empty() && fixed ? "DejaVu Sans Mono" : LatinStandIn(lower);
   if (!family && IsChineseFaceName(lower)) return CjkFace();
   auto key = std::make_pair(lower, fixed);
   auto it = cache.find(key);
-  if (it != cache.end()) return &it->second;
+  if (it != cache.end()) return it->second;
   FaceFile f;
   const std::string wanted = family ? family : name;
-  if (!Match(wanted, false, fixed, f) || Lower(f.family) != Lower(wanted)) return CjkFace();
-  return &cache.emplace(key, f).first->second;
+  const FaceFile *file =
+      !Match(wanted, false, fixed, f) || Lower(f.family) != Lower(wanted) ? CjkFace() : KeepFile(f);
+  if (cache.size() < kMaxNames) cache.emplace(key, file);
+  return file;
 }
 
 // One FreeType face per file, index and pixel size; never closed.
@@ -259,32 +270,34 @@ int EmPixelsFor(const FaceFile &file, int height) {
 
 }  // namespace
 
+// Realised fonts are kept by the file and size they are drawn from, not by
+// the name asked for, so that any number of names costs no more fonts than
+// the installed files and sizes allow.
 std::shared_ptr<RealFont> Realise(const FontRequest &rq) {
   struct Key {
-    std::string face;
-    int height, weight;
-    bool italic, fixed;
+    const FaceFile *file;
+    int ppem, weight;
+    bool italic;
     bool operator<(const Key &o) const {
-      return std::tie(face, height, weight, italic, fixed) < std::tie(o.face, o.height, o.weight, o.italic, o.fixed);
+      return std::tie(file, ppem, weight, italic) < std::tie(o.file, o.ppem, o.weight, o.italic);
     }
   };
   static std::map<Key, std::shared_ptr<RealFont>> fonts;
-  Key key{rq.faceUtf8, rq.height, rq.weight >= 600 ? 700 : 400, rq.italic, rq.fixedPitch};
+  const FaceFile *file = ResolveFace(rq.faceUtf8, rq.fixedPitch);
+  if (!file) return nullptr;
+  const int ppem = EmPixelsFor(*file, rq.height);
+  Key key{file, ppem, rq.weight >= 600 ? 700 : 400, rq.italic};
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
 
   std::shared_ptr<RealFont> font;
-  const FaceFile *file = ResolveFace(rq.faceUtf8, rq.fixedPitch);
-  if (file) {
-    const int ppem = EmPixelsFor(*file, rq.height);
-    FT_Face primary = OpenFace(*file, ppem);
-    const FaceFile *cjk = CjkFace();
-    FT_Face fallback = cjk && cjk != file ? OpenFace(*cjk, ppem) : nullptr;
-    if (!primary && fallback) std::swap(primary, fallback);
-    if (primary)
-      font = std::make_shared<FtFont>(primary, fallback, ppem, key.weight >= 700 && !(primary->style_flags & FT_STYLE_FLAG_BOLD),
-                                      rq.italic && !(primary->style_flags & FT_STYLE_FLAG_ITALIC), file->family);
-  }
+  FT_Face primary = OpenFace(*file, ppem);
+  const FaceFile *cjk = CjkFace();
+  FT_Face fallback = cjk && cjk != file ? OpenFace(*cjk, ppem) : nullptr;
+  if (!primary && fallback) std::swap(primary, fallback);
+  if (primary)
+    font = std::make_shared<FtFont>(primary, fallback, ppem, key.weight >= 700 && !(primary->style_flags & FT_STYLE_FLAG_BOLD),
+                                    rq.italic && !(primary->style_flags & FT_STYLE_FLAG_ITALIC), file->family);
   fonts.emplace(key, font);
   return font;
 }

@@ -1,0 +1,13 @@
+// Builds without the desktop window (ZR_DESKTOP off): there is never a
+// display, and varnel run falls back to a snapshot.
+#include "desktop/Desktop.h"
+
+namespace varnel {
+
+std::unique_ptr<Desktop> OpenDesktop(int, int, int, std::string &strError)
+{
+  strError = "no display (this varnel was built without the desktop window)";
+  return nullptr;
+}
+
+} // namespace varnel

@@ -1,0 +1,180 @@
+#include "script/ScriptRunner.h"
+
+namespace varnel {
+
+namespace {
+
+std::string JoinLinks(const std::vector<std::string> &links, size_t nFrom)
+{
+  if (nFrom >= links.size()) {
+    return "none";
+  }
+  std::string strText;
+  for (size_t i = nFrom; i < links.size(); ++i) {
+    strText += (i > nFrom ? ", " : "") + links[i];
+  }
+  return strText;
+}
+
+} // namespace
+
+std::string FormatRequests(const std::vector<int> &codes)
+{
+  if (codes.empty()) {
+    return "none";
+  }
+  std::string strText;
+  for (size_t i = 0; i < codes.size();) {
+    size_t nRun = 1;
+    while (i + nRun < codes.size() && codes[i + nRun] == codes[i]) {
+      ++nRun;
+    }
+    strText += (strText.empty() ? "" : " ") + std::to_string(codes[i]);
+    if (nRun > 1) {
+      strText += "*" + std::to_string(nRun);
+    }
+    i += nRun;
+  }
+  return strText;
+}
+
+ScriptResult ScriptRunner::Run(const std::vector<ScenarioCommand> &commands, std::string &strError)
+{
+  for (const ScenarioCommand &command : commands) {
+    std::string strReason;
+    if (!Execute(command, strReason)) {
+      strError = m_strName + ":" + std::to_string(command.nLine) + ": " + strReason;
+      return m_bNoView ? ScriptResult::NoView : ScriptResult::Failed;
+    }
+  }
+  return ScriptResult::Passed;
+}
+
+bool ScriptRunner::Execute(const ScenarioCommand &command, std::string &strReason)
+{
+  switch (command.verb) {
+  case ScenarioVerb::Show:
+    if (m_terminal.ShowSlot(command.nSlot) == 0) {
+      m_bNoView = true;
+      strReason = "the plug-in shows no view in slot " + std::to_string(command.nSlot) +
+                  " (ZR_ShowModule returned 0)";
+      return false;
+    }
+    return true;
+  case ScenarioVerb::Arrange:
+    if (!m_terminal.HasSlot(command.nSlot)) {
+      strReason = "slot " + std::to_string(command.nSlot) + " was never shown";
+      return false;
+    }
+    m_terminal.ArrangeSlot(command.nSlot, command.nWidth, command.nHeight);
+    return true;
+  case ScenarioVerb::QuoteSteps: m_terminal.QuoteSteps(command.nSteps); return true;
+  case ScenarioVerb::QuoteSet: {
+    double dReference = command.dReference;
+    const Market &market = m_terminal.Session().GetMarket();
+    const Contract *pContract = market.FindByCode(command.strCode);
+    if (pContract == nullptr) {
+      strReason = "no contract " + command.strCode + " in the market";
+      return false;
+    }
+    if (!command.bHasReference) {
+      dReference = market.QuoteOf(pContract->strCode, pContract->nMarket)->dReference;
+    }
+    m_terminal.SetQuote(command.strCode, command.dLatest, dReference);
+    return true;
+  }
+  case ScenarioVerb::Reload: {
+    const ContractListKind kind =
+        command.nContracts == 4 ? ContractListKind::FourMonths : ContractListKind::FiveMonths;
+    m_terminal.Reload(command.nContracts != 0 ? &kind : nullptr);
+    return true;
+  }
+  case ScenarioVerb::Advance: m_terminal.Advance(command.nMs); return true;
+  case ScenarioVerb::Move:
+  case ScenarioVerb::Click:
+  case ScenarioVerb::DoubleClick:
+  case ScenarioVerb::RightClick: return Point(command, strReason);
+  case ScenarioVerb::Menu: m_terminal.AnswerNextMenu(static_cast<UINT>(command.nMenuCommand)); return true;
+  case ScenarioVerb::Snapshot: return m_terminal.SaveScreenPng(command.strText, strReason);
+  case ScenarioVerb::ExpectLink: return ExpectLink(command, strReason);
+  case ScenarioVerb::ExpectRequests: return ExpectRequests(command, strReason);
+  }
+  strReason = "unknown command";
+  return false;
+}
+
+bool ScriptRunner::Point(const ScenarioCommand &command, std::string &strReason)
+{
+  POINT pt = {command.nX, command.nY};
+  if (command.bInSlot) {
+    const HWND hWndView = m_terminal.ViewOf(command.nSlot);
+    if (hWndView == NULL) {
+      strReason = "slot " + std::to_string(command.nSlot) + " shows no view";
+      return false;
+    }
+    ClientToScreen(hWndView, &pt);
+  }
+  m_terminal.MoveTo(pt.x, pt.y);
+  switch (command.verb) {
+  case ScenarioVerb::Click:
+    m_terminal.Button(MOUSEEVENTF_LEFTDOWN);
+    m_terminal.Button(MOUSEEVENTF_LEFTUP);
+    break;
+  case ScenarioVerb::DoubleClick:
+    for (int i = 0; i < 2; ++i) {
+      m_terminal.Button(MOUSEEVENTF_LEFTDOWN);
+      m_terminal.Button(MOUSEEVENTF_LEFTUP);
+    }
+    break;
+  case ScenarioVerb::RightClick:
+    m_terminal.Button(MOUSEEVENTF_RIGHTDOWN);
+    m_terminal.Button(MOUSEEVENTF_RIGHTUP);
+    break;
+  default: break;
+  }
+  return true;
+}
+
+bool ScriptRunner::ExpectLink(const ScenarioCommand &command, std::string &strReason)
+{
+  const std::vector<std::string> &links = m_terminal.Links();
+  const size_t nFrom = m_nLinksSeen;
+  m_nLinksSeen = links.size();
+  const bool bMatch =
+      command.bNone ? links.size() == nFrom : links.size() == nFrom + 1 && links[nFrom] == command.strText;
+  if (!bMatch) {
+    strReason = "expected link " + (command.bNone ? std::string("none") : command.strText) + ", got " +
+                JoinLinks(links, nFrom);
+  }
+  return bMatch;
+}
+
+bool ScriptRunner::ExpectRequests(const ScenarioCommand &command, std::string &strReason)
+{
+  const std::vector<RequestRecord> &requests = m_terminal.Requests();
+  std::vector<int> actual;
+  for (size_t i = m_nRequestsSeen; i < requests.size(); ++i) {
+    actual.push_back(requests[i].nRequest);
+  }
+  m_nRequestsSeen = requests.size();
+  // Runs are matched without being spelled out: a scenario may ask for a
+  // long run of one request.
+  bool bMatch = true;
+  size_t nAt = 0;
+  std::string strExpected;
+  for (const RequestExpectation &expectation : command.requests) {
+    for (int i = 0; i < expectation.nCount && bMatch; ++i, ++nAt) {
+      bMatch = nAt < actual.size() && actual[nAt] == expectation.nRequest;
+    }
+    strExpected += (strExpected.empty() ? "" : " ") + std::to_string(expectation.nRequest) +
+                   (expectation.nCount > 1 ? "*" + std::to_string(expectation.nCount) : "");
+  }
+  if (!bMatch || nAt != actual.size()) {
+    strReason = "expected requests " + (strExpected.empty() ? std::string("none") : strExpected) + ", got " +
+                FormatRequests(actual);
+    return false;
+  }
+  return true;
+}
+
+} // namespace varnel

@@ -1,0 +1,179 @@
+// The terminal core: a frame window with slot windows showing the
+// plug-in's views, the trading session behind the two callbacks, and the
+// message loop on the platform clock.
+//
+// The frame is a top-level window filling the screen: slots above, a
+// status line of kStatusHeight pixels at the bottom with the last link and
+// the quote rate. Slots are made the first time a slot id is shown and are
+// laid out in a grid (SlotLayout.h); each shows the module's view through
+// ZR_ShowModule and is sized with ZR_ArrangeWnd.
+//
+// Quote ticks are announced to every view with message 3033, wParam 0, on
+// slot id 0; a change of contract list with wParam 1.
+//
+// One Terminal at a time: the plug-in's callbacks and the platform's menu
+// handler reach it through module-wide pointers.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "PluginModule.h"
+#include "market/PriceHistory.h"
+#include "session/TradingSession.h"
+#include "terminal/TerminalScheme.h"
+
+namespace varnel {
+
+constexpr UINT kMsgRefreshData = 3033;
+constexpr int kStatusHeight = 20;
+
+struct TerminalOptions {
+  std::string strPlugin;
+  int nWidth = 1280;
+  int nHeight = 800;
+  TerminalScheme scheme = MakeScheme(SchemeKind::Dark);
+  SessionOptions session;
+  std::string strReplay; // a replay file; empty: the random walk
+  bool bVerbose = false; // log every request and link
+};
+
+// A popup menu as the platform handed it to the terminal.
+struct MenuItem {
+  UINT nCommand = 0;
+  std::string strText; // GBK
+};
+struct MenuRequest {
+  std::vector<MenuItem> items;
+  UINT nFlags = 0;
+  POINT ptScreen = {0, 0};
+};
+
+class Terminal {
+public:
+  Terminal(const TerminalOptions &options, std::ostream &log);
+  ~Terminal();
+  Terminal(const Terminal &) = delete;
+  Terminal &operator=(const Terminal &) = delete;
+
+  // Loads the plug-in, hands it the callbacks and the scheme, and makes the
+  // frame. On failure strError holds one line.
+  bool Start(std::string &strError);
+
+  // ---- slots ----
+  // Shows the view in slot nSlot (made and laid out the first time);
+  // returns ZR_ShowModule's result.
+  int ShowSlot(uint32_t nSlot);
+  bool HasSlot(uint32_t nSlot) const { return FindSlot(nSlot) != nullptr; }
+  HWND SlotWindow(uint32_t nSlot) const;
+  // The slot's view window (its first child), or NULL.
+  HWND ViewOf(uint32_t nSlot) const;
+  // ZR_ArrangeWnd for one slot's view; the slot window keeps its place.
+  void ArrangeSlot(uint32_t nSlot, int nWidth, int nHeight);
+  // The frame and the screen take the new size; the slots are laid out
+  // again and each view is arranged to its slot.
+  void Resize(int nWidth, int nHeight);
+  HWND Frame() const { return m_hWndFrame; }
+  int Width() const { return m_options.nWidth; }
+  int Height() const { return m_options.nHeight; }
+
+  // ---- market ----
+  // nSteps quote ticks, then one quote refresh of every view.
+  void QuoteSteps(int nSteps);
+  // Sets one contract's quote and refreshes the views; false for an unknown
+  // code.
+  bool SetQuote(const std::string &strCode, double dLatest, double dReference);
+  // A full reload of every view, first switching the contract list when
+  // pKind is given.
+  void Reload(const ContractListKind *pKind = nullptr);
+  void SetQuoteRate(int nPerSecond);
+  int QuoteRate() const { return m_nQuoteRate; }
+  // Hands the plug-in a new scheme; where the background colour changed the
+  // views are closed and shown again, since a view keeps the brush of the
+  // scheme it was made with. Otherwise every view is repainted.
+  void ApplyScheme(const TerminalScheme &scheme);
+  const TerminalScheme &Scheme() const { return m_options.scheme; }
+  TradingSession &Session() { return *m_pSession; }
+  // The prices at every quote refresh so far.
+  const PriceHistory &History() const { return m_history; }
+
+  // ---- the clock and the message loop ----
+  // Dispatches every waiting message; returns how many.
+  int Pump();
+  // Moves the platform clock on in steps no longer than the quote interval,
+  // making the quote ticks and the order changes that fall due on the way.
+  void Advance(int64_t nMs);
+  // For a real-time clock: takes the quote ticks and order changes due at
+  // the platform clock's present time, then pumps.
+  void Idle();
+
+  // ---- input, at screen coordinates ----
+  void MoveTo(int x, int y);
+  void Button(DWORD dwEvent); // MOUSEEVENTF_LEFTDOWN, ...
+
+  // ---- popup menus ----
+  // The command the next popup menu answers with (0: dismissed). One-shot.
+  void AnswerNextMenu(UINT nCommand) { m_nNextMenuAnswer = nCommand; }
+  // Replaces the one-shot answers: the chooser shows the menu and returns
+  // the command picked, or 0.
+  void SetMenuChooser(std::function<UINT(const MenuRequest &)> chooser) { m_menuChooser = std::move(chooser); }
+  // Called for every accepted pair-analysis and settings link.
+  void SetPanelOpener(std::function<void(const HostLink &)> opener) { m_panelOpener = std::move(opener); }
+
+  // ---- records ----
+  const std::vector<RequestRecord> &Requests() const { return m_requests; }
+  // Link paths after the prefix (the whole text when it lacks the prefix).
+  const std::vector<std::string> &Links() const { return m_links; }
+  const std::vector<MenuRequest> &Menus() const { return m_menus; }
+  std::string StatusText() const;
+
+  // Saves the screen composition as PNG; false with a reason on failure.
+  bool SaveScreenPng(const std::string &strPath, std::string &strError) const;
+  // The screen composition, 0x00RRGGBB rows top down.
+  bool ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) const;
+
+private:
+  struct Slot {
+    uint32_t nId = 0;
+    HWND hWnd = NULL;
+    bool bShown = false;
+  };
+
+  static LRESULT CALLBACK FrameProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static UINT MenuHandler(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, void *pContext);
+  bool RegisterClasses(std::string &strError);
+  void LayoutSlots();
+  const Slot *FindSlot(uint32_t nSlot) const;
+  void Broadcast(WPARAM wParam);
+  void TakeDueTicks();
+  void OnRequest(const RequestRecord &record);
+  void OnLink(const LinkRecord &record);
+  void PaintStatus(HDC hdc);
+  void InvalidateStatus();
+
+  TerminalOptions m_options;
+  std::ostream &m_log;
+  PluginModule m_plugin;
+  std::unique_ptr<TradingSession> m_pSession;
+  HWND m_hWndFrame = NULL;
+  PriceHistory m_history;
+  std::vector<Slot> m_slots; // in the order they were made
+  int m_nQuoteRate = 0;
+
+  UINT m_nNextMenuAnswer = 0;
+  std::function<UINT(const MenuRequest &)> m_menuChooser;
+  std::function<void(const HostLink &)> m_panelOpener;
+
+  std::vector<RequestRecord> m_requests;
+  std::vector<std::string> m_links;
+  std::vector<MenuRequest> m_menus;
+  std::string m_strLastLink;
+};
+
+} // namespace varnel

@@ -1,0 +1,106 @@
+// varnel's command line: bad arguments and malformed scenarios get one line
+// and a non-zero exit; a snapshot is the same picture for the same options.
+#include <fstream>
+#include <iterator>
+
+#include "VarnelProcess.h"
+
+using varneltest::RunVarnel;
+using varneltest::TempPath;
+using varneltest::WriteScenario;
+
+namespace {
+
+std::string ReadFile(const std::string &strPath)
+{
+  std::ifstream in(strPath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+size_t LineCount(const std::string &strText)
+{
+  size_t n = 0;
+  for (char c : strText) n += c == '\n';
+  return n;
+}
+
+TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit)
+{
+  struct Case {
+    const char *pszArgs;
+    int nExit;
+    const char *pszSays;
+  };
+  const Case cases[] = {
+      {"", 2, "no command"},
+      {"frobnicate", 2, "unknown command 'frobnicate'"},
+      {"snapshot", 2, "--out FILE.png is required"},
+      {"snapshot --out a.png --size 100", 2, "--size: '100' is not WIDTHxHEIGHT"},
+      {"snapshot --out a.png --size 20x20", 2, "--size: '20x20'"},
+      {"snapshot --out a.png --scheme blue", 2, "--scheme: 'blue' is neither dark nor light"},
+      {"snapshot --out a.png --contracts 6", 2, "--contracts: '6' is neither 4 nor 5"},
+      {"snapshot --out a.png --orders -1", 2, "--orders: '-1'"},
+      {"snapshot --out a.png --seed x", 2, "--seed: 'x'"},
+      {"snapshot --out a.png --seed 1 --seed 2", 2, "--seed given twice"},
+      {"snapshot --out a.png --scale 2", 2, "unknown option --scale"},
+      {"snapshot --out", 2, "--out needs a value"},
+      {"snapshot --out a.png extra", 2, "unexpected argument 'extra'"},
+      {"snapshot --out /nonexistent-dir/a.png", 1, "cannot write /nonexistent-dir/a.png"},
+      {"snapshot --out a.png --plugin ./no-such-plugin.so", 1, "cannot load ./no-such-plugin.so"},
+      {"script", 2, "no scenario file given"},
+      {"script /nonexistent.scn", 2, "/nonexistent.scn"},
+      {"run --scale 3", 2, "--scale: '3' is neither 1 nor 2"},
+      {"run --frames 0", 2, "--frames: '0'"},
+      {"run a.so b.so", 2, "unexpected argument 'b.so'"},
+  };
+  for (const Case &c : cases) {
+    const auto run = RunVarnel(c.pszArgs);
+    EXPECT_EQ(run.nExit, c.nExit) << c.pszArgs << ": " << run.strOutput;
+    EXPECT_EQ(LineCount(run.strOutput), 1u) << c.pszArgs << ": " << run.strOutput;
+    EXPECT_NE(run.strOutput.find(c.pszSays), std::string::npos) << c.pszArgs << ": " << run.strOutput;
+  }
+}
+
+TEST(VarnelCommands, MalformedScenarioLinesNameTheirLine)
+{
+  const std::pair<const char *, const char *> cases[] = {
+      {"show 1\nbogus 3\n", ":2: unknown command 'bogus'"},
+      {"# comment\n\nshow 0\n", ":3:"},
+      {"show 1\nclick 10\n", ":2:"},
+      {"advance forever\n", ":1:"},
+      {"expect requests 116*x\n", ":1: bad request '116*x'"},
+  };
+  for (const auto &c : cases) {
+    const std::string strPath = WriteScenario(c.first);
+    const auto run = RunVarnel("script " + strPath);
+    EXPECT_EQ(run.nExit, 2) << c.first << run.strOutput;
+    EXPECT_EQ(LineCount(run.strOutput), 1u) << run.strOutput;
+    EXPECT_NE(run.strOutput.find(strPath + c.second), std::string::npos) << run.strOutput;
+  }
+}
+
+TEST(VarnelCommands, RunWithoutADisplaySaysSoAndWritesASnapshot)
+{
+  const std::string strOut = TempPath(".png");
+  const auto run = varneltest::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./varnel run --out " +
+                                          strOut + " --size 320x200");
+  EXPECT_EQ(run.nExit, 0) << run.strOutput;
+  EXPECT_EQ(LineCount(run.strOutput), 1u) << run.strOutput;
+  EXPECT_NE(run.strOutput.find("no display"), std::string::npos) << run.strOutput;
+  EXPECT_NE(run.strOutput.find("writing a snapshot to " + strOut), std::string::npos) << run.strOutput;
+  EXPECT_FALSE(ReadFile(strOut).empty());
+}
+
+TEST(VarnelCommands, SnapshotsOfTheSameOptionsAreTheSamePicture)
+{
+  const std::string strFirst = TempPath("_1.png"), strSecond = TempPath("_2.png"), strOther = TempPath("_3.png");
+  const std::string strOptions = " --size 640x400 --orders 5 --seed 7";
+  ASSERT_EQ(RunVarnel("snapshot --out " + strFirst + strOptions).nExit, 0);
+  ASSERT_EQ(RunVarnel("snapshot --out " + strSecond + strOptions).nExit, 0);
+  ASSERT_EQ(RunVarnel("snapshot --out " + strOther + strOptions + " --scheme light").nExit, 0);
+  EXPECT_FALSE(ReadFile(strFirst).empty());
+  EXPECT_EQ(ReadFile(strFirst), ReadFile(strSecond));
+  EXPECT_NE(ReadFile(strFirst), ReadFile(strOther));
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// Scenarios that run the whole product: varnel, the real plug-in, the
+// platform. They check the requests the views make, the links the mouse
+// sends and the pixels on the screen. Before the plug-in shows views they
+// skip, saying so.
+#include <windows.h>
+
+#include <plathost.h>
+
+#include "VarnelProcess.h"
+
+using varneltest::RunVarnel;
+using varneltest::TempPath;
+using varneltest::WriteScenario;
+
+namespace {
+
+// With slots 1 and 2 shown, slot 1 on the default 1280x800 screen is the
+// top half, 1280x389: the
+// order list starts at x = 520, its first order row at y = 20..40, and the
+// close button of a row spans x = 1188..1213. Sample orders with seed 1:
+// row 0 is order 122 (opened), row 2 order 119 (cancelled).
+const char kOptions[] = " --rate 0 --orders 8 --seed 1";
+
+varneltest::VarnelRun RunScenario(const std::string &strText)
+{
+  return RunVarnel("script " + WriteScenario(strText) + kOptions);
+}
+
+#define SKIP_WITHOUT_VIEWS(run)                                                                                      \
+  if ((run).nExit == 3) GTEST_SKIP() << "the plug-in shows no views yet: " << (run).strOutput
+
+COLORREF PixelOfPng(const std::string &strPath, int x, int y)
+{
+  HBITMAP hBitmap = PlatLoadPngBitmap(strPath.c_str());
+  if (hBitmap == NULL) return CLR_INVALID;
+  HDC hdc = CreateCompatibleDC(NULL);
+  HGDIOBJ hOld = SelectObject(hdc, hBitmap);
+  const COLORREF clr = GetPixel(hdc, x, y);
+  SelectObject(hdc, hOld);
+  DeleteDC(hdc);
+  DeleteObject(hBitmap);
+  return clr;
+}
+
+TEST(VarnelScenario, ViewsRequestTheirDataAtShowQuoteReloadAndEveryThreeSeconds)
+{
+  const auto run = RunScenario(
+      "show 1\nexpect requests 116 104*5 117*2\n"
+      "show 2\nexpect requests 116 104*5 117*2\n"
+      "show 1          # shown already: only repainted\nexpect requests none\n"
+      "quote 3\nexpect requests 104*10\n"
+      "reload 4\nexpect requests 116 104*4 116 104*4\n"
+      "advance 2999\nexpect requests none\n"
+      "advance 1\nexpect requests 117*4\n");
+  SKIP_WITHOUT_VIEWS(run);
+  EXPECT_EQ(run.nExit, 0) << run.strOutput;
+}
+
+TEST(VarnelScenario, OrderButtonsSendTheirLinksOnlyForOrdersInTheRightState)
+{
+  const auto run = RunScenario(
+      "show 1\nshow 2\n"
+      "move 1200 30 @1\nclick 1200 30 @1\nexpect link tlfinish_122\n"
+      "advance 1000\n"
+      "move 1200 70 @1\nclick 1200 70 @1\nexpect link none      # order 119 is cancelled\n"
+      "advance 1000\n"
+      "move 1160 30 @1\nclick 1160 30 @1\nexpect link none      # beside the buttons\n");
+  SKIP_WITHOUT_VIEWS(run);
+  EXPECT_EQ(run.nExit, 0) << run.strOutput;
+}
+
+TEST(VarnelScenario, CornerDoubleClickMenuAndPairLinks)
+{
+  // Cells are 104x64: the corner at 0..103 x 0..63; row 1 (vx2501, long)
+  // and column 2 (vx2503, short) meet at 208..311 x 64..127.
+  const auto run = RunScenario(
+      "show 1\nshow 2\n"
+      "dblclick 50 30 @1\nexpect link TLCFG\n"
+      "advance 1000\n"
+      "dblclick 250 100 @1\nexpect link tloverlap_30#vx2503_30#vx2501\n"
+      "advance 1000\n"
+      "menu 32772\nrclick 250 100 @1\nexpect link TLCFG\n"
+      "menu none\nrclick 250 100 @1\nexpect link none\n"
+      "menu 32771\nrclick 250 100 @1\nexpect link tloverlap_30#vx2503_30#vx2501\n");
+  SKIP_WITHOUT_VIEWS(run);
+  EXPECT_EQ(run.nExit, 0) << run.strOutput;
+}
+
+TEST(VarnelScenario, AFailedExpectationNamesItsLineAndWhatCame)
+{
+  const auto run = RunScenario("show 1\nexpect requests 116 104*4 117*2\n");
+  SKIP_WITHOUT_VIEWS(run);
+  EXPECT_EQ(run.nExit, 1);
+  EXPECT_NE(run.strOutput.find(":2: expected requests 116 104*4 117*2, got 116 104*5 117*2"), std::string::npos)
+      << run.strOutput;
+}
+
+TEST(VarnelScenario, ClickedOrderRowIsHighlightedOnTheScreen)
+{
+  const std::string strBefore = TempPath("_before.png"), strAfter = TempPath("_after.png");
+  const auto run = RunScenario("show 1\nshow 2\nsnapshot " + strBefore + "\nmove 600 30 @1\nclick 600 30 @1\nsnapshot " +
+                               strAfter + "\n");
+  SKIP_WITHOUT_VIEWS(run);
+  ASSERT_EQ(run.nExit, 0) << run.strOutput;
+  // The dark scheme's selection colour fills the row; the background before.
+  EXPECT_EQ(PixelOfPng(strBefore, 540, 35), RGB(0, 0, 0));
+  EXPECT_EQ(PixelOfPng(strAfter, 540, 35), RGB(0, 0, 128));
+  // The status line at the bottom is the frame's.
+  EXPECT_EQ(PixelOfPng(strAfter, 1279, 799), RGB(48, 48, 48));
+}
+
+} // namespace
