@@ -9,6 +9,8 @@
 #include "view/MatrixCellPlan.h"
 #include "view/MatrixLayout.h"
 #include "view/NumberFormat.h"
+#include "view/OrderListLayout.h"
+#include "view/RectBands.h"
 #include "view/ViewConstants.h"
 #include "view/ViewTexts.h"
 
@@ -28,9 +30,18 @@ void CArbMatrixWnd::OnPaint() {
   CBitmap *pOldBitmap = dcMem.SelectObject(&bmpMem);
   dcMem.SetBkColor(scheme.BackColor());
   dcMem.SetBkMode(TRANSPARENT);
+  // The matrix and the list each fill their own area before drawing in it,
+  // so the background goes only where neither of them paints.
   CBrush brBack;
   brBack.CreateSolidBrush(scheme.BackColor());
-  dcMem.FillRect(&rcClient, &brBack);
+  const RECT rcListDraw = OrderListDrawRect(m_rcList);
+  RECT arcOutsideMatrix[4];
+  const int nOutsideMatrix = RectMinusRect(rcClient, m_rcMatrix, arcOutsideMatrix);
+  for (int i = 0; i < nOutsideMatrix; ++i) {
+    RECT arcBare[4];
+    const int nBare = RectMinusRect(arcOutsideMatrix[i], rcListDraw, arcBare);
+    for (int j = 0; j < nBare; ++j) dcMem.FillRect(&arcBare[j], &brBack);
+  }
   brBack.DeleteObject();
 
   PaintMatrix(&dcMem);
