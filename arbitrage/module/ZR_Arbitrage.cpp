@@ -78,11 +78,21 @@ void CDECL ZR_ArrangeWnd(int nWidth, int nHeight, UINT nSlot) {
   });
 }
 
+// WM_NCCREATE, WM_CREATE and WM_NCDESTROY are the system's own, sent while it
+// creates or destroys a window. Passed on from the terminal they would give a
+// view a second scroll bar or cut it off from a window that lives on, so they
+// reach no view.
+static BOOL IsWindowLifeMessage(UINT message) {
+  return message == WM_NCCREATE || message == WM_CREATE || message == WM_NCDESTROY;
+}
+
 int CDECL ZR_ProcMsg(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) {
   const BOOL bNested = IsCalledFromModule();
   return CallGuarded(0, [=] {
     WindowRegistry &registry = GetWindowRegistry();
+    const BOOL bPassOn = !IsWindowLifeMessage(message);
     if (nSlot == 0) {
+      if (!bPassOn) return 1;
       // Each view is looked up again just before its message, so the walk
       // stays sound even if a handler changed the registry.
       for (UINT nShown : registry.ShownSlots()) {
@@ -97,7 +107,7 @@ int CDECL ZR_ProcMsg(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) {
       CArbMatrixWnd *pClosing = pView;
       pView = NULL;
       registry.Close(pClosing, bNested);
-    } else if (HasWindow(pView)) {
+    } else if (bPassOn && HasWindow(pView)) {
       pView->SendMessage(message, wParam, lParam);
     }
     return 1;
