@@ -47,10 +47,13 @@ TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit)
       {"snapshot --out a.png extra", 2, "unexpected argument 'extra'"},
       {"snapshot --out /nonexistent-dir/a.png", 1, "cannot write /nonexistent-dir/a.png"},
       {"snapshot --out a.png --plugin ./no-such-plugin.so", 1, "cannot load ./no-such-plugin.so"},
+      {"snapshot --out a.png --replay /nonexistent.csv", 1, "/nonexistent.csv: cannot open the replay file"},
       {"script", 2, "no scenario file given"},
       {"script /nonexistent.scn", 2, "/nonexistent.scn"},
       {"run --scale 3", 2, "--scale: '3' is neither 1 nor 2"},
       {"run --frames 0", 2, "--frames: '0'"},
+      {"snapshot --out a.png --slots 10", 2, "--slots: '10' is not a slot count from 1 to 9"},
+      {"run --measure 0", 2, "--measure: '0'"},
       {"run a.so b.so", 2, "unexpected argument 'b.so'"},
   };
   for (const Case &c : cases) {
@@ -101,6 +104,30 @@ TEST(VarnelCommands, SnapshotsOfTheSameOptionsAreTheSamePicture)
   EXPECT_FALSE(ReadFile(strFirst).empty());
   EXPECT_EQ(ReadFile(strFirst), ReadFile(strSecond));
   EXPECT_NE(ReadFile(strFirst), ReadFile(strOther));
+}
+
+TEST(VarnelCommands, ReplayDrivesTheQuotesOfSnapshotsAndScriptsAndItsBadLinesAreNamed)
+{
+  const std::string strReplay = std::string(ZR_SOURCE_DIR) + "/host/data/sample_replay.csv";
+  const std::string strWalk = TempPath("_walk.png"), strReplayed = TempPath("_replay.png");
+  const std::string strOptions = " --size 640x400 --orders 3";
+  ASSERT_EQ(RunVarnel("snapshot --out " + strWalk + strOptions).nExit, 0);
+  const auto replayed = RunVarnel("snapshot --out " + strReplayed + strOptions + " --replay " + strReplay);
+  ASSERT_EQ(replayed.nExit, 0) << replayed.strOutput;
+  EXPECT_NE(ReadFile(strWalk), ReadFile(strReplayed));
+
+  const std::string strScenario = WriteScenario("show 1\nadvance 2s\nquote\nexpect requests 116 104*5 117*2 104*5\n");
+  const auto script = RunVarnel("script " + strScenario + " --rate 0 --replay " + strReplay);
+  EXPECT_EQ(script.nExit, 0) << script.strOutput;
+
+  const std::string strBad = TempPath(".csv");
+  std::ofstream(strBad) << "time,contract,latest,reference\n09:00:00,vx2501,3522,3521\n09:00:01,vx2501,abc,3521\n";
+  for (const std::string &strCommand : {"snapshot --out " + TempPath(".png"), "script " + strScenario}) {
+    const auto bad = RunVarnel(strCommand + " --replay " + strBad);
+    EXPECT_EQ(bad.nExit, 1) << strCommand;
+    EXPECT_EQ(LineCount(bad.strOutput), 1u) << bad.strOutput;
+    EXPECT_NE(bad.strOutput.find(strBad + ":3:"), std::string::npos) << bad.strOutput;
+  }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <plathost.h>
 
+#include <unistd.h>
+
 #include "VarnelProcess.h"
 
 using varneltest::RunVarnel;
@@ -69,6 +71,21 @@ TEST(VarnelScenario, OrderButtonsSendTheirLinksOnlyForOrdersInTheRightState)
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
 }
 
+TEST(VarnelScenario, ALinkTheBookRefusesIsLoggedWithItsReason)
+{
+  // Until the next order load the view still shows order 122 opened, so a
+  // second click asks again to close an order that is closing already.
+  const auto run = RunScenario(
+      "show 1\nshow 2\n"
+      "move 1200 30 @1\nclick 1200 30 @1\nexpect link tlfinish_122\n"
+      "advance 1000\nclick 1200 30 @1\nexpect link tlfinish_122\n");
+  SKIP_WITHOUT_VIEWS(run);
+  EXPECT_EQ(run.nExit, 0) << run.strOutput;
+  EXPECT_NE(run.strOutput.find("link tlfinish_122: refused, "), std::string::npos) << run.strOutput;
+  EXPECT_EQ(run.strOutput.find("link tlfinish_122: refused", run.strOutput.find("refused") + 1), std::string::npos)
+      << "only the second is refused: " << run.strOutput;
+}
+
 TEST(VarnelScenario, CornerDoubleClickMenuAndPairLinks)
 {
   // Cells are 104x64: the corner at 0..103 x 0..63; row 1 (vx2501, long)
@@ -84,6 +101,20 @@ TEST(VarnelScenario, CornerDoubleClickMenuAndPairLinks)
       "menu 32771\nrclick 250 100 @1\nexpect link tloverlap_30#vx2503_30#vx2501\n");
   SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
+}
+
+TEST(VarnelScenario, TheScenariosShippedForBugReportsPass)
+{
+  char szCwd[4096] = {};
+  ASSERT_NE(getcwd(szCwd, sizeof szCwd), nullptr);
+  for (const char *pszName : {"requests", "links"}) {
+    // Run where their snapshots may go, as their header comments say.
+    const std::string strScenario = std::string(ZR_SOURCE_DIR) + "/host/scenarios/" + pszName + ".scn";
+    const auto run = varneltest::RunCommand("cd " + ::testing::TempDir() + " && " + szCwd + "/varnel script " +
+                                            strScenario + " --plugin " + szCwd + "/ZR_Arbitrage.so" + kOptions);
+    SKIP_WITHOUT_VIEWS(run);
+    EXPECT_EQ(run.nExit, 0) << pszName << ": " << run.strOutput;
+  }
 }
 
 TEST(VarnelScenario, AFailedExpectationNamesItsLineAndWhatCame)

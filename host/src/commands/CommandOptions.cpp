@@ -21,7 +21,7 @@ const OptionName kOptions[] = {
     {"--scheme", kOptScheme, true},   {"--contracts", kOptContracts, true}, {"--orders", kOptOrders, true},
     {"--seed", kOptSeed, true},       {"--rate", kOptRate, true},     {"--replay", kOptReplay, true},
     {"--scale", kOptScale, true},     {"--verbose", kOptVerbose, false},
-    {"--frames", kOptFrames, true},
+    {"--frames", kOptFrames, true},   {"--slots", kOptSlots, true},   {"--measure", kOptMeasure, true},
 };
 
 constexpr int64_t kMinScreen = 64;
@@ -103,6 +103,20 @@ bool ApplyOption(unsigned nBit, const std::string &strValue, CommandArgs &out, s
       return true;
     }
     strReason = "'" + strValue + "' is not a frame count from 1 to 100000";
+    return false;
+  case kOptSlots:
+    if (ParseDecimalInt(strValue, 1, 9, n)) {
+      out.nSlots = static_cast<int>(n);
+      return true;
+    }
+    strReason = "'" + strValue + "' is not a slot count from 1 to 9";
+    return false;
+  case kOptMeasure:
+    if (ParseDecimalInt(strValue, 1, 3600, n)) {
+      out.nMeasureSeconds = static_cast<int>(n);
+      return true;
+    }
+    strReason = "'" + strValue + "' is not a duration from 1 to 3600 seconds";
     return false;
   default: return false;
   }

@@ -13,6 +13,9 @@
 //   --scale 1|2           the desktop window's zoom
 //   --frames N            the desktop presents N frames, saves the last to
 //                         --out and ends (1 to 100000)
+//   --slots N             slots shown, 1 to 9 (default 2)
+//   --measure SECONDS     the desktop runs this long (1 to 3600 s of wall
+//                         time), then reports frames a second and CPU used
 //   --verbose             log every request, link and menu
 #pragma once
 
@@ -36,6 +39,8 @@ enum CommandOption : unsigned {
   kOptScale = 1u << 9,
   kOptVerbose = 1u << 10,
   kOptFrames = 1u << 11,
+  kOptSlots = 1u << 12,
+  kOptMeasure = 1u << 13,
 };
 
 struct CommandArgs {
@@ -43,6 +48,8 @@ struct CommandArgs {
   std::string strOut;
   int nScale = 1;
   int nFrames = 0; // 0: until the window is closed
+  int nSlots = 2;
+  int nMeasureSeconds = 0; // 0: no measurement
   std::vector<std::string> positional;
 };
 

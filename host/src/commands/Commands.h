@@ -12,23 +12,24 @@
 namespace varnel {
 
 // varnel snapshot --out FILE.png [--size WxH] [--scheme dark|light]
-//   [--contracts 4|5] [--orders N] [--seed S] [--rate R] [--plugin PATH]
-//   [--verbose]
+//   [--contracts 4|5] [--orders N] [--seed S] [--rate R] [--replay FILE]
+//   [--slots N] [--plugin PATH] [--verbose]
 int RunSnapshotCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 // varnel script FILE [--plugin PATH] [--size WxH] [--scheme dark|light]
-//   [--contracts 4|5] [--orders N] [--seed S] [--rate R] [--verbose]
+//   [--contracts 4|5] [--orders N] [--seed S] [--rate R] [--replay FILE]
+//   [--verbose]
 // Exit code 3: the plug-in showed no view where the scenario asked for one.
 int RunScriptCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 // varnel run [PLUGIN] [--scale 1|2] [--size WxH] [--scheme dark|light]
 //   [--contracts 4|5] [--orders N] [--seed S] [--rate R] [--replay FILE]
-//   [--out FILE.png] [--frames N] [--verbose]
+//   [--slots N] [--out FILE.png] [--frames N] [--measure SECONDS] [--verbose]
 // Without a display: one line saying so, and a snapshot instead (--out, or
 // varnel-run.png in the current directory).
 int RunDesktopCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
-// The snapshot's fixed course: slots 1 and 2 shown, then this long on the
+// The snapshot's fixed course: slots 1 to --slots shown, then this long on the
 // platform clock, at two quote ticks a second unless --rate says otherwise.
 constexpr int kSnapshotQuoteRate = 2;
 constexpr int kSnapshotAdvanceMs = 1500;

@@ -4,15 +4,15 @@
 // that screen.
 #include <plathost.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "commands/CommandOptions.h"
 #include "commands/Commands.h"
 #include "desktop/Desktop.h"
-#include "panels/PairAnalysisPanel.h"
-#include "panels/PopupMenuWindow.h"
-#include "panels/SettingsPanel.h"
+#include "panels/PanelDesk.h"
+#include "util/ProcessTimes.h"
 
 namespace varnel {
 
@@ -32,8 +32,7 @@ public:
   void Attach(Desktop *pDesktop)
   {
     m_pDesktop = pDesktop;
-    m_terminal.SetMenuChooser([this](const MenuRequest &request) { return ChooseFromMenu(request); });
-    m_terminal.SetPanelOpener([this](const HostLink &link) { m_pending.push_back(link); });
+    m_pDesk = std::make_unique<PanelDesk>(m_terminal, [this] { return m_pDesktop->PumpOnce(*this); });
   }
 
   bool ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) override
@@ -57,19 +56,7 @@ public:
   void Idle() override
   {
     m_terminal.Idle();
-    OpenPendingPanels();
-    size_t nHistory = m_terminal.History().Size();
-    for (auto it = m_panels.begin(); it != m_panels.end();) {
-      if ((*it)->IsClosed()) {
-        it = m_panels.erase(it);
-        continue;
-      }
-      if (nHistory != m_nHistorySeen) {
-        if (auto *pPair = dynamic_cast<PairAnalysisPanel *>(it->get())) pPair->Refresh();
-      }
-      ++it;
-    }
-    m_nHistorySeen = nHistory;
+    if (m_pDesk) m_pDesk->Idle();
   }
 
   void CurrentCursor(uintptr_t nLastKey, DesktopCursor &cursor) override
@@ -84,37 +71,6 @@ public:
   std::string Title() override { return "varnel - " + m_terminal.StatusText(); }
 
 private:
-  UINT ChooseFromMenu(const MenuRequest &request)
-  {
-    if (m_pDesktop == nullptr) {
-      return 0;
-    }
-    PopupMenuWindow menu(request);
-    if (!menu.Open(m_terminal.Width(), m_terminal.Height())) {
-      return 0;
-    }
-    while (!menu.Done() && m_pDesktop->PumpOnce(*this)) {
-    }
-    return menu.Chosen();
-  }
-
-  void OpenPendingPanels()
-  {
-    while (!m_pending.empty()) {
-      const HostLink link = m_pending.front();
-      m_pending.erase(m_pending.begin());
-      const int nOffset = 40 + 24 * static_cast<int>(m_panels.size() % 8);
-      if (link.kind == HostLinkKind::PairAnalysis) {
-        auto pPanel = std::make_unique<PairAnalysisPanel>(m_terminal, link);
-        if (pPanel->Open(nOffset, nOffset)) m_panels.push_back(std::move(pPanel));
-      } else if (link.kind == HostLinkKind::Settings) {
-        auto pPanel = std::make_unique<SettingsPanel>(m_terminal);
-        if (pPanel->Open(m_terminal.Width() - SettingsPanel::kWidth - nOffset, nOffset))
-          m_panels.push_back(std::move(pPanel));
-      }
-    }
-  }
-
   // The cursor drawn over black and over white: pixels that stay put are
   // opaque, those that show the background are transparent, and those the
   // cursor inverts are shown black.
@@ -161,10 +117,45 @@ private:
   Terminal &m_terminal;
   Desktop *m_pDesktop = nullptr;
   HCURSOR m_hArrow = NULL;
-  std::vector<HostLink> m_pending;
-  std::vector<std::unique_ptr<PanelWindow>> m_panels;
-  size_t m_nHistorySeen = 0;
+  std::unique_ptr<PanelDesk> m_pDesk;
 };
+
+void ShowSlots(Terminal &terminal, int nSlots)
+{
+  for (int nSlot = 1; nSlot <= nSlots; ++nSlot) {
+    terminal.ShowSlot(static_cast<uint32_t>(nSlot));
+  }
+}
+
+// Runs the desktop for the measured span and reports, in one line, the
+// frames it presented and the CPU the whole process used (user and system
+// time of all its threads, the display libraries' included) per second of
+// wall time.
+int Measure(Desktop &desktop, DesktopTerminal &port, const CommandArgs &parsed, std::ostream &out)
+{
+  const uint64_t nFramesBefore = desktop.FramesPresented();
+  const ProcessTimes start = ReadProcessTimes();
+  ProcessTimes now = start;
+  bool bOpen = true;
+  while (bOpen && now.dWallSeconds - start.dWallSeconds < parsed.nMeasureSeconds) {
+    bOpen = desktop.PumpOnce(port);
+    now = ReadProcessTimes();
+  }
+  const double dWall = now.dWallSeconds - start.dWallSeconds;
+  const double dUser = now.dUserSeconds - start.dUserSeconds;
+  const double dSystem = now.dSystemSeconds - start.dSystemSeconds;
+  const uint64_t nFrames = desktop.FramesPresented() - nFramesBefore;
+  char szLine[256];
+  std::snprintf(szLine, sizeof szLine,
+                "varnel run: %dx%d, %d slots, %d quotes/s: %llu frames in %.2f s = %.1f frames/s; "
+                "CPU %.3f s user + %.3f s system = %.1f%% of one core\n",
+                parsed.terminal.nWidth, parsed.terminal.nHeight, parsed.nSlots,
+                parsed.terminal.session.nQuotesPerSecond, static_cast<unsigned long long>(nFrames), dWall,
+                dWall > 0 ? static_cast<double>(nFrames) / dWall : 0.0, dUser, dSystem,
+                dWall > 0 ? 100.0 * (dUser + dSystem) / dWall : 0.0);
+  out << szLine;
+  return bOpen ? 0 : 1;
+}
 
 int WriteFallbackSnapshot(CommandArgs &parsed, const std::string &strReason, std::ostream &out, std::ostream &err)
 {
@@ -177,8 +168,7 @@ int WriteFallbackSnapshot(CommandArgs &parsed, const std::string &strReason, std
     err << "varnel run: " << strError << "\n";
     return 1;
   }
-  terminal.ShowSlot(1);
-  terminal.ShowSlot(2);
+  ShowSlots(terminal, parsed.nSlots);
   terminal.Advance(kSnapshotAdvanceMs);
   if (!terminal.SaveScreenPng(strOut, strError)) {
     err << "varnel run: " << strError << "\n";
@@ -216,7 +206,8 @@ int RunDesktopCommand(const std::vector<std::string> &args, std::ostream &out, s
   CommandArgs parsed;
   std::string strError;
   const unsigned nAllowed = kOptPlugin | kOptOut | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed |
-                            kOptRate | kOptReplay | kOptScale | kOptFrames | kOptVerbose;
+                            kOptRate | kOptReplay | kOptScale | kOptFrames | kOptSlots | kOptMeasure |
+                            kOptVerbose;
   if (!ParseCommandArgs(args, nAllowed, 1, 6, parsed, strError)) {
     err << "varnel run: " << strError << "\n";
     return 2;
@@ -237,11 +228,13 @@ int RunDesktopCommand(const std::vector<std::string> &args, std::ostream &out, s
   }
   DesktopTerminal port(terminal);
   port.Attach(pDesktop.get());
-  terminal.ShowSlot(1);
-  terminal.ShowSlot(2);
+  ShowSlots(terminal, parsed.nSlots);
   if (parsed.nFrames > 0 && parsed.strOut.empty()) {
     err << "varnel run: --frames needs --out FILE.png\n";
     return 2;
+  }
+  if (parsed.nMeasureSeconds > 0) {
+    return Measure(*pDesktop, port, parsed, out);
   }
   while (pDesktop->PumpOnce(port)) {
     if (parsed.nFrames > 0 && pDesktop->FramesPresented() >= static_cast<uint64_t>(parsed.nFrames)) {

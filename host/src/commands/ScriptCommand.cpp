@@ -10,7 +10,7 @@ int RunScriptCommand(const std::vector<std::string> &args, std::ostream &out, st
   CommandArgs parsed;
   std::string strError;
   const unsigned nAllowed =
-      kOptPlugin | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptRate | kOptVerbose;
+      kOptPlugin | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptRate | kOptReplay | kOptVerbose;
   if (!ParseCommandArgs(args, nAllowed, 1, 6, parsed, strError)) {
     err << "varnel script: " << strError << "\n";
     return 2;

@@ -10,7 +10,8 @@ int RunSnapshotCommand(const std::vector<std::string> &args, std::ostream &out, 
   CommandArgs parsed;
   std::string strError;
   const unsigned nAllowed =
-      kOptPlugin | kOptOut | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptRate | kOptVerbose;
+      kOptPlugin | kOptOut | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptRate | kOptReplay |
+      kOptSlots | kOptVerbose;
   bool bRateGiven = false;
   for (const std::string &strArg : args) {
     bRateGiven = bRateGiven || strArg == "--rate";
@@ -31,7 +32,10 @@ int RunSnapshotCommand(const std::vector<std::string> &args, std::ostream &out, 
     err << "varnel snapshot: " << strError << "\n";
     return 1;
   }
-  const bool bShown = terminal.ShowSlot(1) != 0 && terminal.ShowSlot(2) != 0;
+  bool bShown = true;
+  for (int nSlot = 1; nSlot <= parsed.nSlots; ++nSlot) {
+    bShown = terminal.ShowSlot(static_cast<uint32_t>(nSlot)) != 0 && bShown;
+  }
   terminal.Advance(kSnapshotAdvanceMs);
   if (!terminal.SaveScreenPng(parsed.strOut, strError)) {
     err << "varnel snapshot: " << strError << "\n";

@@ -1,6 +1,8 @@
-// The desktop window on SDL2: one streaming texture the size of the
-// platform's screen, scaled to the window; SDL's mouse events go to the
-// terminal's port as screen pixels.
+// The desktop window on SDL2. The platform's screen is drawn in software,
+// so it goes straight to the window's own surface (on X11 a shared-memory
+// image), scaled by whole pixels, with no renderer in between: a renderer
+// on a display without a GPU rasterises every frame a second time. SDL's
+// mouse events go to the terminal's port as screen pixels.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -16,16 +18,11 @@ constexpr Uint32 kFrameWaitMs = 15;
 
 class SdlDesktop : public Desktop {
 public:
-  SdlDesktop(SDL_Window *pWindow, SDL_Renderer *pRenderer, int nScale)
-      : m_pWindow(pWindow), m_pRenderer(pRenderer), m_nScale(nScale)
-  {
-  }
+  SdlDesktop(SDL_Window *pWindow, int nScale) : m_pWindow(pWindow), m_nScale(nScale) {}
 
   ~SdlDesktop() override
   {
     if (m_pCursor) SDL_FreeCursor(m_pCursor);
-    if (m_pTexture) SDL_DestroyTexture(m_pTexture);
-    SDL_DestroyRenderer(m_pRenderer);
     SDL_DestroyWindow(m_pWindow);
     SDL_Quit();
   }
@@ -53,15 +50,25 @@ public:
 
   bool ReadPresented(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) override
   {
-    if (SDL_GetRendererOutputSize(m_pRenderer, &nWidth, &nHeight) != 0 || nWidth <= 0 || nHeight <= 0) {
+    SDL_Surface *pWindowSurface = SDL_GetWindowSurface(m_pWindow);
+    if (pWindowSurface == nullptr) {
       return false;
     }
-    // Drawn again, since the presented buffer may be gone after a present.
-    SDL_RenderClear(m_pRenderer);
-    const SDL_Rect rcTarget = {0, 0, m_nTextureWidth * m_nScale, m_nTextureHeight * m_nScale};
-    if (m_pTexture) SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &rcTarget);
-    pixels.assign(static_cast<size_t>(nWidth) * nHeight, 0);
-    return SDL_RenderReadPixels(m_pRenderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), nWidth * 4) == 0;
+    SDL_Surface *pCopy = SDL_ConvertSurfaceFormat(pWindowSurface, SDL_PIXELFORMAT_RGB888, 0);
+    if (pCopy == nullptr) {
+      return false;
+    }
+    nWidth = pCopy->w;
+    nHeight = pCopy->h;
+    pixels.resize(static_cast<size_t>(nWidth) * nHeight);
+    SDL_LockSurface(pCopy);
+    for (int y = 0; y < nHeight; ++y) {
+      std::memcpy(&pixels[static_cast<size_t>(y) * nWidth], static_cast<const Uint8 *>(pCopy->pixels) + y * pCopy->pitch,
+                  static_cast<size_t>(nWidth) * 4);
+    }
+    SDL_UnlockSurface(pCopy);
+    SDL_FreeSurface(pCopy);
+    return nWidth > 0 && nHeight > 0;
   }
 
 private:
@@ -95,20 +102,27 @@ private:
     if (!port.ReadScreen(m_pixels, nWidth, nHeight)) {
       return;
     }
-    if (m_pTexture == nullptr || nWidth != m_nTextureWidth || nHeight != m_nTextureHeight) {
-      if (m_pTexture) SDL_DestroyTexture(m_pTexture);
-      m_pTexture = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, nWidth, nHeight);
-      m_nTextureWidth = nWidth;
-      m_nTextureHeight = nHeight;
-    }
-    if (m_pTexture == nullptr) {
+    SDL_Surface *pWindowSurface = SDL_GetWindowSurface(m_pWindow);
+    SDL_Surface *pScreen = SDL_CreateRGBSurfaceWithFormatFrom(m_pixels.data(), nWidth, nHeight, 32, nWidth * 4,
+                                                              SDL_PIXELFORMAT_RGB888);
+    if (pWindowSurface == nullptr || pScreen == nullptr) {
+      if (pScreen) SDL_FreeSurface(pScreen);
       return;
     }
-    SDL_UpdateTexture(m_pTexture, nullptr, m_pixels.data(), nWidth * 4);
-    SDL_RenderClear(m_pRenderer);
-    const SDL_Rect rcTarget = {0, 0, nWidth * m_nScale, nHeight * m_nScale};
-    SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &rcTarget);
-    SDL_RenderPresent(m_pRenderer);
+    // Only a window larger than the scaled screen (while a resize is on its
+    // way) shows anything beside it.
+    if (pWindowSurface->w > nWidth * m_nScale || pWindowSurface->h > nHeight * m_nScale) {
+      SDL_FillRect(pWindowSurface, nullptr, SDL_MapRGB(pWindowSurface->format, 0, 0, 0));
+    }
+    SDL_SetSurfaceBlendMode(pScreen, SDL_BLENDMODE_NONE);
+    if (m_nScale == 1) {
+      SDL_BlitSurface(pScreen, nullptr, pWindowSurface, nullptr);
+    } else {
+      SDL_Rect rcTarget = {0, 0, nWidth * m_nScale, nHeight * m_nScale};
+      SDL_BlitScaled(pScreen, nullptr, pWindowSurface, &rcTarget);
+    }
+    SDL_FreeSurface(pScreen);
+    SDL_UpdateWindowSurface(m_pWindow);
     ++m_nFrames;
     UpdateCursor(port);
     const std::string strTitle = port.Title();
@@ -158,11 +172,7 @@ private:
   }
 
   SDL_Window *m_pWindow;
-  SDL_Renderer *m_pRenderer;
   int m_nScale;
-  SDL_Texture *m_pTexture = nullptr;
-  int m_nTextureWidth = 0;
-  int m_nTextureHeight = 0;
   SDL_Cursor *m_pCursor = nullptr;
   uintptr_t m_nCursorKey = 0;
   std::vector<uint32_t> m_pixels;
@@ -182,6 +192,9 @@ std::unique_ptr<Desktop> OpenDesktop(int nWidth, int nHeight, int nScale, std::s
     strError = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return nullptr;
   }
+  // The window surface straight on the display's image, not on a renderer's
+  // texture, unless the user asks otherwise.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     strError = std::string("no display (") + SDL_GetError() + ")";
     return nullptr;
@@ -193,17 +206,7 @@ std::unique_ptr<Desktop> OpenDesktop(int nWidth, int nHeight, int nScale, std::s
     SDL_Quit();
     return nullptr;
   }
-  SDL_Renderer *pRenderer = SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (pRenderer == nullptr) {
-    pRenderer = SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (pRenderer == nullptr) {
-    strError = std::string("no renderer for the display (") + SDL_GetError() + ")";
-    SDL_DestroyWindow(pWindow);
-    SDL_Quit();
-    return nullptr;
-  }
-  return std::make_unique<SdlDesktop>(pWindow, pRenderer, nScale);
+  return std::make_unique<SdlDesktop>(pWindow, nScale);
 }
 
 } // namespace varnel

@@ -20,6 +20,8 @@ const RECT kChart = {40, 34, PairAnalysisPanel::kWidth - 12, PairAnalysisPanel::
 
 } // namespace
 
+RECT PairAnalysisPanel::PlotArea() { return RECT{kChart.left + 1, kChart.top + 1, kChart.right - 1, kChart.bottom - 1}; }
+
 RECT PairAnalysisPanel::OpenButton() { return RECT{12, kHeight - 34, 132, kHeight - 10}; }
 RECT PairAnalysisPanel::CloseButton() { return RECT{kWidth - 72, kHeight - 34, kWidth - 12, kHeight - 10}; }
 
@@ -81,7 +83,7 @@ void PairAnalysisPanel::OnPaint(HDC hdc, const RECT &rcClient)
     Text(hdc, RECT{kChart.left + 4, kChart.top + 2, kChart.right - 4, kChart.top + 16}, szLabel, kLine,
          DT_RIGHT | DT_TOP);
   }
-  const std::vector<POINT> points = ChartPoints(m_series, kChart);
+  const std::vector<POINT> points = ChartPoints(m_series, PlotArea());
   if (!points.empty()) {
     HPEN hPen = CreatePen(PS_SOLID, 1, kLine);
     HGDIOBJ hOld = SelectObject(hdc, hPen);
@@ -89,6 +91,8 @@ void PairAnalysisPanel::OnPaint(HDC hdc, const RECT &rcClient)
     for (size_t i = 1; i < points.size(); ++i) {
       LineTo(hdc, points[i].x, points[i].y);
     }
+    // LineTo leaves out its end point: the latest spread gets its own pixel.
+    SetPixel(hdc, points.back().x, points.back().y, kLine);
     SelectObject(hdc, hOld);
     DeleteObject(hPen);
   }

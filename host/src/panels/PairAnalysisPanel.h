@@ -23,6 +23,9 @@ public:
   // Takes the spread history again (each quote tick).
   void Refresh();
 
+  // Where the line goes in the panel's client area: inside the chart's
+  // one-pixel frame.
+  static RECT PlotArea();
   // The chart's points for a series inside rcChart: x by time, y by spread,
   // the series' range filling the height. Empty for fewer than 2 points.
   static std::vector<POINT> ChartPoints(const std::vector<SpreadPoint> &series, const RECT &rcChart);

@@ -9,7 +9,9 @@ const char kClose[] = "\xB9\xD8\xB1\xD5"; // 关闭
 const char kSongTi[] = "\xCB\xCE\xCC\xE5"; // 宋体
 const char kYaHei[] = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA"; // 微软雅黑
 
-enum RowIndex { kRowScheme, kRowFace, kRowHeight, kRowContracts, kRowRate };
+// Not kRow...: SettingsPanel::kRowHeight, the rows' pixel height, would hide
+// such a name inside the class.
+enum RowIndex { kSchemeRow, kFaceRow, kFontHeightRow, kContractsRow, kRateRow };
 
 const COLORREF kBack = RGB(30, 30, 36);
 const COLORREF kText = RGB(220, 220, 220);
@@ -49,12 +51,12 @@ bool SettingsPanel::IsCurrent(size_t nRow, int nValue) const
 {
   const TerminalScheme &scheme = m_terminal.Scheme();
   switch (nRow) {
-  case kRowScheme: return (scheme.clrBack == MakeScheme(SchemeKind::Light).clrBack) == (nValue == 1);
-  case kRowFace: return (scheme.strMatrixFace == kYaHei) == (nValue == 1);
-  case kRowHeight: return scheme.nMatrixHeight == nValue;
-  case kRowContracts:
+  case kSchemeRow: return (scheme.clrBack == MakeScheme(SchemeKind::Light).clrBack) == (nValue == 1);
+  case kFaceRow: return (scheme.strMatrixFace == kYaHei) == (nValue == 1);
+  case kFontHeightRow: return scheme.nMatrixHeight == nValue;
+  case kContractsRow:
     return (m_terminal.Session().GetMarket().SelectedList() == ContractListKind::FourMonths) == (nValue == 4);
-  case kRowRate: return m_terminal.QuoteRate() == nValue;
+  case kRateRow: return m_terminal.QuoteRate() == nValue;
   default: return false;
   }
 }
@@ -63,7 +65,7 @@ void SettingsPanel::Choose(size_t nRow, int nValue)
 {
   TerminalScheme scheme = m_terminal.Scheme();
   switch (nRow) {
-  case kRowScheme: {
+  case kSchemeRow: {
     TerminalScheme colours = MakeScheme(nValue == 1 ? SchemeKind::Light : SchemeKind::Dark);
     colours.strMatrixFace = scheme.strMatrixFace;
     colours.strListFace = scheme.strListFace;
@@ -72,20 +74,20 @@ void SettingsPanel::Choose(size_t nRow, int nValue)
     m_terminal.ApplyScheme(colours);
     break;
   }
-  case kRowFace:
+  case kFaceRow:
     scheme.strMatrixFace = scheme.strListFace = nValue == 1 ? kYaHei : kSongTi;
     m_terminal.ApplyScheme(scheme);
     break;
-  case kRowHeight:
+  case kFontHeightRow:
     scheme.nMatrixHeight = scheme.nListHeight = static_cast<short>(nValue);
     m_terminal.ApplyScheme(scheme);
     break;
-  case kRowContracts: {
+  case kContractsRow: {
     const ContractListKind kind = nValue == 4 ? ContractListKind::FourMonths : ContractListKind::FiveMonths;
     m_terminal.Reload(&kind);
     break;
   }
-  case kRowRate: m_terminal.SetQuoteRate(nValue); break;
+  case kRateRow: m_terminal.SetQuoteRate(nValue); break;
   default: break;
   }
   Repaint();

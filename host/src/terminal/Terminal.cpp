@@ -411,7 +411,9 @@ void Terminal::OnLink(const LinkRecord &record)
   }
   m_links.push_back(strPath);
   m_strLastLink = strPath + (record.verdict.bAccepted ? ": " : ": refused, ") + record.verdict.strReason;
-  if (m_options.bVerbose) {
+  // A refused link is always worth a line: the plug-in asked for something
+  // the terminal would not do.
+  if (m_options.bVerbose || !record.verdict.bAccepted) {
     m_log << "link " << m_strLastLink << "\n";
   }
   InvalidateStatus();
@@ -487,7 +489,7 @@ bool Terminal::ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeig
   if (!PlatReadScreenPixels(nullptr, 0, &nWidth, &nHeight) || nWidth <= 0 || nHeight <= 0) {
     return false;
   }
-  pixels.assign(static_cast<size_t>(nWidth) * nHeight, 0);
+  pixels.resize(static_cast<size_t>(nWidth) * nHeight); // every pixel is written
   return PlatReadScreenPixels(pixels.data(), nWidth, &nWidth, &nHeight) != FALSE;
 }
 

@@ -15,30 +15,69 @@ HandleTable &HandleTable::Get() {
 
 static bool IsGdiKind(Kind k) { return k != Kind::Icon; }
 
+size_t HandleTable::SlotOf(uintptr_t key) const {
+  if (m_slots.empty() || key == 0) return m_slots.size();
+  for (size_t i = Home(key);; i = (i + 1) & (m_slots.size() - 1)) {
+    if (m_slots[i].key == key) return i;
+    if (m_slots[i].key == 0) return m_slots.size();
+  }
+}
+
+void HandleTable::Grow() {
+  std::vector<Slot> old(m_slots.empty() ? 256 : m_slots.size() * 2);
+  old.swap(m_slots);
+  for (Slot &s : old) {
+    if (s.key == 0) continue;
+    size_t i = Home(s.key);
+    while (m_slots[i].key != 0) i = (i + 1) & (m_slots.size() - 1);
+    m_slots[i].key = s.key;
+    m_slots[i].obj = std::move(s.obj);
+  }
+}
+
 HANDLE HandleTable::Add(std::unique_ptr<Object> obj) {
+  if ((m_live + 1) * 2 > m_slots.size()) Grow();
   uintptr_t key;
   do {
     key = m_next;
     m_next += 4;
     if (m_next < 0x10000) m_next = 0x10000;
-  } while (m_objects.count(key));
+  } while (SlotOf(key) != m_slots.size());
   Object *o = obj.get();
   o->handle = reinterpret_cast<HANDLE>(key);
   if (!o->stock) (IsGdiKind(o->kind) ? m_gdiCount : m_userCount)++;
-  m_objects.emplace(key, std::move(obj));
+  size_t i = Home(key);
+  while (m_slots[i].key != 0) i = (i + 1) & (m_slots.size() - 1);
+  m_slots[i].key = key;
+  m_slots[i].obj = std::move(obj);
+  ++m_live;
   return o->handle;
 }
 
 Object *HandleTable::Find(HANDLE h) const {
-  auto it = m_objects.find(reinterpret_cast<uintptr_t>(h));
-  return it == m_objects.end() ? nullptr : it->second.get();
+  const size_t i = SlotOf(reinterpret_cast<uintptr_t>(h));
+  return i == m_slots.size() ? nullptr : m_slots[i].obj.get();
 }
 
 void HandleTable::Remove(HANDLE h) {
-  auto it = m_objects.find(reinterpret_cast<uintptr_t>(h));
-  if (it == m_objects.end()) return;
-  if (!it->second->stock) (IsGdiKind(it->second->kind) ? m_gdiCount : m_userCount)--;
-  m_objects.erase(it);
+  size_t i = SlotOf(reinterpret_cast<uintptr_t>(h));
+  if (i == m_slots.size()) return;
+  std::unique_ptr<Object> gone = std::move(m_slots[i].obj);
+  if (!gone->stock) (IsGdiKind(gone->kind) ? m_gdiCount : m_userCount)--;
+  m_slots[i].key = 0;
+  --m_live;
+  // Close the gap: later entries of the probe run that may sit in slot i move up.
+  const size_t mask = m_slots.size() - 1;
+  for (size_t j = (i + 1) & mask; m_slots[j].key != 0; j = (j + 1) & mask) {
+    const size_t home = Home(m_slots[j].key);
+    const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
+    if (!movable) continue;
+    m_slots[i].key = m_slots[j].key;
+    m_slots[i].obj = std::move(m_slots[j].obj);
+    m_slots[j].key = 0;
+    i = j;
+  }
+  // The object goes last, with the table already whole.
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "internal/surface.h"
 
@@ -92,7 +92,18 @@ class HandleTable {
   DWORD UserCount() const { return m_userCount; }
 
  private:
-  std::unordered_map<uintptr_t, std::unique_ptr<Object>> m_objects;
+  // Open addressing with linear probing; handles are multiples of 4 handed
+  // out in sequence, so key / 4 spreads them over the slots. Key 0 is free.
+  struct Slot {
+    uintptr_t key = 0;
+    std::unique_ptr<Object> obj;
+  };
+  size_t Home(uintptr_t key) const { return (key >> 2) & (m_slots.size() - 1); }
+  size_t SlotOf(uintptr_t key) const;  // the slot holding key, or m_slots.size()
+  void Grow();
+
+  std::vector<Slot> m_slots;  // a power of two in size, never more than half full
+  size_t m_live = 0;
   uintptr_t m_next = 0x10000;
   DWORD m_gdiCount = 0;
   DWORD m_userCount = 0;

@@ -22,6 +22,11 @@ void Fill(Surface &s, const RECT &r, uint32_t px) {
     FillRun(s.Row(r.top), w * static_cast<size_t>(r.bottom - r.top), px);
     return;
   }
+  if (w < 16) {
+    // Narrow columns, as upright lines and frames make: plain stores.
+    for (int y = r.top; y < r.bottom; ++y) std::fill_n(s.Row(y) + r.left, w, px);
+    return;
+  }
   for (int y = r.top; y < r.bottom; ++y) FillRun(s.Row(y) + r.left, w, px);
 }
 

@@ -195,9 +195,12 @@ class FtFont : public RealFont {
   const std::string &FamilyName() const override { return m_family; }
 
   const Glyph &GlyphOf(uint32_t cp) override {
+    if (cp < 0x80 && m_ascii[cp]) return *m_ascii[cp];
     auto it = m_glyphs.find(cp);
-    if (it != m_glyphs.end()) return it->second;
-    return m_glyphs.emplace(cp, Render(cp)).first->second;
+    if (it == m_glyphs.end()) it = m_glyphs.emplace(cp, Render(cp)).first;
+    // Elements of an unordered_map stay where they are when it grows.
+    if (cp < 0x80) m_ascii[cp] = &it->second;
+    return it->second;
   }
 
  private:
@@ -223,14 +226,26 @@ class FtFont : public RealFont {
     g.width = static_cast<int>(bm.width);
     g.height = static_cast<int>(bm.rows);
     g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    g.mask.assign(size_t(g.width) * size_t(g.height), 0);
+    std::vector<uint8_t> mask(size_t(g.width) * size_t(g.height), 0);  // 1 = ink
     for (int y = 0; y < g.height; ++y) {
       const unsigned char *row = bm.buffer + y * bm.pitch;
       for (int x = 0; x < g.width; ++x) {
         bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] & (0x80 >> (x & 7))) != 0
                    : bm.pixel_mode == FT_PIXEL_MODE_GRAY ? row[x] >= 128
                                                          : false;
-        g.mask[size_t(y) * g.width + x] = ink ? 1 : 0;
+        mask[size_t(y) * g.width + x] = ink ? 1 : 0;
+      }
+    }
+    for (int y = 0; y < g.height; ++y) {
+      const uint8_t *row = mask.data() + size_t(y) * g.width;
+      for (int x = 0; x < g.width;) {
+        if (!row[x]) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < g.width && row[x]) ++x;
+        g.runs.push_back(Glyph::Run{y, start, x});
       }
     }
     return g;
@@ -243,6 +258,7 @@ class FtFont : public RealFont {
   std::string m_family;
   FontMetrics m_metrics;
   std::unordered_map<uint32_t, Glyph> m_glyphs;
+  const Glyph *m_ascii[0x80] = {};  // the ASCII entries of m_glyphs, once rendered
 };
 
 // Fonts are made no larger than this many pixels to the em: heights beyond

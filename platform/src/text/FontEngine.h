@@ -21,7 +21,11 @@ struct Glyph {
   int width = 0;
   int height = 0;
   int advance = 0;  // pixels to the next pen position
-  std::vector<uint8_t> mask;  // width * height, 1 = ink
+  // The ink as horizontal runs [x0, x1) of row y, rows top down.
+  struct Run {
+    int y, x0, x1;
+  };
+  std::vector<Run> runs;
 };
 
 struct FontMetrics {

@@ -20,9 +20,32 @@ static uint32_t DecodeOne(const unsigned char *p, size_t avail, size_t &used) {
   return uint32_t(out[0]) | uint32_t(out[1]) << 8 | uint32_t(out[2]) << 16 | uint32_t(out[3]) << 24;
 }
 
+// The decoding of a byte at p is fixed by it and the byte after it (or its
+// being last): each answer is asked of iconv once and kept.
+static uint32_t DecodeHigh(const unsigned char *p, size_t avail, size_t &used) {
+  struct Entry {
+    uint32_t cp;
+    uint8_t used;  // bytes taken, plus one; 0 while not yet known
+  };
+  static Entry pairs[0x80][0x100];
+  static Entry last[0x80];
+  Entry &e = avail >= 2 ? pairs[p[0] - 0x80][p[1]] : last[p[0] - 0x80];
+  if (e.used == 0) {
+    size_t n = 1;
+    e.cp = DecodeOne(p, avail, n);
+    e.used = static_cast<uint8_t>(n + 1);
+  }
+  used = e.used - 1u;
+  return e.cp;
+}
+
 void DecodeGbk(const char *bytes, size_t n, std::vector<uint32_t> &out, std::vector<size_t> *starts) {
   out.clear();
-  if (starts) starts->clear();
+  out.reserve(n);
+  if (starts) {
+    starts->clear();
+    starts->reserve(n);
+  }
   const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes);
   size_t i = 0;
   while (i < n) {
@@ -33,7 +56,7 @@ void DecodeGbk(const char *bytes, size_t n, std::vector<uint32_t> &out, std::vec
       continue;
     }
     size_t used = 1;
-    out.push_back(DecodeOne(p + i, n - i, used));
+    out.push_back(DecodeHigh(p + i, n - i, used));
     i += used ? used : 1;
   }
 }

@@ -61,13 +61,13 @@ int RunWidth(RealFont &font, const std::vector<uint32_t> &cps) {
 }
 
 // Draws one line of text with its cell's top-left corner at (x, y), clipped
-// to clip. mark is the index of the character that gets a prefix underline,
-// or -1.
-void DrawRun(DC &dc, RealFont &font, const std::vector<uint32_t> &cps, int x, int y, const RECT &clip, long mark) {
+// to clip. width is the run's width (RunWidth of cps); mark is the index of
+// the character that gets a prefix underline, or -1.
+void DrawRun(DC &dc, RealFont &font, const std::vector<uint32_t> &cps, int width, int x, int y, const RECT &clip,
+             long mark) {
   if (IsEmpty(clip)) return;
   plat::Surface &s = *dc.surface;
   const plat::text::FontMetrics &m = font.Metrics();
-  const int width = RunWidth(font, cps);
   if (dc.bkMode == OPAQUE) {
     RECT box = Intersect(RECT{x, y, x + width, y + m.height}, clip);
     if (!IsEmpty(box)) engine::Fill(s, box, ToPixel(dc.bkColor));
@@ -82,13 +82,20 @@ void DrawRun(DC &dc, RealFont &font, const std::vector<uint32_t> &cps, int x, in
   for (size_t i = 0; i < cps.size(); ++i) {
     const plat::text::Glyph &g = font.GlyphOf(cps[i]);
     const int gx = pen + g.left, gy = baseline - g.top;
-    const int y0 = std::max<int>(gy, clip.top), y1 = std::min<int>(gy + g.height, clip.bottom);
-    const int x0 = std::max<int>(gx, clip.left), x1 = std::min<int>(gx + g.width, clip.right);
-    for (int py = y0; py < y1; ++py) {
-      const uint8_t *mrow = g.mask.data() + size_t(py - gy) * g.width;
-      uint32_t *row = s.Row(py);
-      for (int px = x0; px < x1; ++px)
-        if (mrow[px - gx]) row[px] = ink;
+    if (gx >= clip.left && gx + g.width <= clip.right && gy >= clip.top && gy + g.height <= clip.bottom) {
+      // The whole glyph is inside the clip.
+      for (const plat::text::Glyph::Run &run : g.runs) {
+        uint32_t *row = s.Row(gy + run.y) + gx;
+        for (int px = run.x0; px < run.x1; ++px) row[px] = ink;
+      }
+    } else {
+      for (const plat::text::Glyph::Run &run : g.runs) {
+        const int py = gy + run.y;
+        if (py < clip.top || py >= clip.bottom) continue;
+        const int x0 = std::max<int>(gx + run.x0, clip.left), x1 = std::min<int>(gx + run.x1, clip.right);
+        uint32_t *row = s.Row(py);
+        for (int px = x0; px < x1; ++px) row[px] = ink;
+      }
     }
     if (static_cast<long>(i) == mark) hline(pen, pen + g.advance, baseline + 1);
     pen += g.advance;
@@ -120,7 +127,7 @@ WINGDIAPI BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
   if (!font) return FALSE;
   std::vector<uint32_t> cps;
   plat::text::DecodeGbk(lpString, static_cast<size_t>(c), cps);
-  DrawRun(*dc, *font, cps, Tame(x), Tame(y), DeviceClip(*dc), -1);
+  DrawRun(*dc, *font, cps, RunWidth(*font, cps), Tame(x), Tame(y), DeviceClip(*dc), -1);
   return TRUE;
 }
 
@@ -199,10 +206,14 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
   std::string bytes;
   long markByte = -1;
   auto finish = [&](Line &line) {
-    std::vector<size_t> starts;
-    plat::text::DecodeGbk(bytes.data(), bytes.size(), line.cps, &starts);
-    for (size_t i = 0; markByte >= 0 && i < starts.size(); ++i)
-      if (starts[i] == static_cast<size_t>(markByte)) line.mark = static_cast<long>(i);
+    if (markByte < 0) {
+      plat::text::DecodeGbk(bytes.data(), bytes.size(), line.cps);
+    } else {
+      std::vector<size_t> starts;
+      plat::text::DecodeGbk(bytes.data(), bytes.size(), line.cps, &starts);
+      for (size_t i = 0; i < starts.size(); ++i)
+        if (starts[i] == static_cast<size_t>(markByte)) line.mark = static_cast<long>(i);
+    }
     line.width = RunWidth(*font, line.cps);
     bytes.clear();
     markByte = -1;
@@ -251,7 +262,7 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
     // both sides. The halves round towards the left.
     if (format & DT_CENTER) x = rc.left + (((rc.right - rc.left) - l.width) >> 1);
     else if (format & DT_RIGHT) x = rc.right - l.width;
-    DrawRun(*dc, *font, l.cps, x, y, clip, l.mark);
+    DrawRun(*dc, *font, l.cps, l.width, x, y, clip, l.mark);
     y += lineHeight;
   }
   return textHeight;
