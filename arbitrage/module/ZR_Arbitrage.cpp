@@ -78,10 +78,11 @@ void CDECL ZR_ArrangeWnd(int nWidth, int nHeight, UINT nSlot) {
   });
 }
 
-// WM_NCCREATE, WM_CREATE and WM_NCDESTROY are the system's own, sent while it
-// creates or destroys a window. Passed on from the terminal they would give a
-// view a second scroll bar or cut it off from a window that lives on, so they
-// reach no view.
+// The messages that only the window manager sends, as a window is made and
+// as it goes. A view handed one of them by the host would run its creation
+// a second time (a second scroll bar, the first one lost) or forget its
+// window while the window lives on, no longer closed with its slot; they are
+// taken and not passed on.
 static BOOL IsWindowLifeMessage(UINT message) {
   return message == WM_NCCREATE || message == WM_CREATE || message == WM_NCDESTROY;
 }
@@ -90,9 +91,8 @@ int CDECL ZR_ProcMsg(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) {
   const BOOL bNested = IsCalledFromModule();
   return CallGuarded(0, [=] {
     WindowRegistry &registry = GetWindowRegistry();
-    const BOOL bPassOn = !IsWindowLifeMessage(message);
     if (nSlot == 0) {
-      if (!bPassOn) return 1;
+      if (IsWindowLifeMessage(message)) return 1;
       // Each view is looked up again just before its message, so the walk
       // stays sound even if a handler changed the registry.
       for (UINT nShown : registry.ShownSlots()) {
@@ -107,7 +107,7 @@ int CDECL ZR_ProcMsg(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) {
       CArbMatrixWnd *pClosing = pView;
       pView = NULL;
       registry.Close(pClosing, bNested);
-    } else if (bPassOn && HasWindow(pView)) {
+    } else if (HasWindow(pView) && !IsWindowLifeMessage(message)) {
       pView->SendMessage(message, wParam, lParam);
     }
     return 1;
