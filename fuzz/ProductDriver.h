@@ -4,7 +4,15 @@
 // callbacks that call back into the module, and every host answer taken from
 // the script. After each step it checks what must hold whatever the host
 // does: the caller's MFC module state is current again, and once every view
-// is closed the live GDI object count is back at its baseline.
+// is closed the live GDI object count is back at its baseline and no window
+// of the module is left.
+//
+// Every script starts from the same state, whatever the scripts before it
+// did: the clock reads the same tick count, the cursor rests at the same
+// point outside every window, no window holds the capture, no message waits,
+// the host's callbacks and scheme are the default ones, and no view or slot
+// window is left from before. A script that fails therefore fails again when
+// it runs alone.
 //
 // The script is read front to back; bytes that run out read as 0. A step is
 // an operation byte (its value modulo kOpCount, see RunStep) followed by its
@@ -64,6 +72,10 @@ const int kSlotIdCount = sizeof kSlotIds / sizeof kSlotIds[0];
 const int kHostSlots = 4;  // slot windows of the host's frame
 const int kMaxSteps = 48;
 const int kMaxCallbackDepth = 2;
+// The tick count every script starts at: far from the last script's clicks,
+// so no double-click spans two scripts, and the same for every script.
+const DWORD kScriptStartTick = 0x40000000u;
+const DWORD kMinScriptGap = 10000;
 
 class ProductDriver {
  public:
@@ -122,12 +134,12 @@ class ProductDriver {
     m_nReentry = 0;
     m_nMenuCommand = 0;
     m_cbAnnounced = 0;
-    // Far from the last script's clicks, so no double-click spans two.
-    PlatAdvanceClock(10000);
+    ResetHost();
     Register(true, true);
     ApplyDefaultScheme();
     for (int nStep = 0; nStep < kMaxSteps && m_cbLeft > 0 && m_strFailure.empty(); ++nStep) RunStep(TakeByte());
     CloseEverything();
+    CheckNoWindowLeft();
     if (m_strFailure.empty() && m_dwGdiBaseline != 0 && GdiCount() != m_dwGdiBaseline)
       Fail("GDI objects " + std::to_string(GdiCount()) + " after every view closed, baseline " +
            std::to_string(m_dwGdiBaseline));
@@ -172,6 +184,40 @@ class ProductDriver {
 
   void Fail(const std::string &strWhat) {
     if (m_strFailure.empty()) m_strFailure = strWhat;
+  }
+
+  // What the platform keeps from one script to the next, put back as every
+  // script found it. The clock runs on (its 64-bit count has no reset) to
+  // the same tick count modulo 2^32, at least kMinScriptGap later.
+  void ResetHost() {
+    DWORD dwSpan = kScriptStartTick - GetTickCount();
+    if (dwSpan < kMinScriptGap) {
+      PlatAdvanceClock(0x80000000u);
+      PlatAdvanceClock(0x80000000u);
+    }
+    PlatAdvanceClock(dwSpan);
+    ReleaseCapture();
+    SetCursorPos(1900, 1060);
+    Pump();
+  }
+
+  // Once every slot is closed the frame is the host's only window and it
+  // has no children: a window left over would be served by the module's
+  // code in later scripts, or by no code once the module is gone.
+  void CheckNoWindowLeft() {
+    std::string strLeft;
+    for (HWND hWnd = GetTopWindow(NULL); hWnd != NULL; hWnd = GetWindow(hWnd, GW_HWNDNEXT))
+      if (hWnd != m_hWndFrame) strLeft += " a top-level window";
+    if (GetWindow(m_hWndFrame, GW_CHILD) != NULL) strLeft += " a child of the frame";
+    if (strLeft.empty()) return;
+    Fail("windows left after every slot closed:" + strLeft);
+    while (HWND hWnd = GetWindow(m_hWndFrame, GW_CHILD)) DestroyWindow(hWnd);
+    for (HWND hWnd = GetTopWindow(NULL); hWnd != NULL;) {
+      HWND hWndNext = GetWindow(hWnd, GW_HWNDNEXT);
+      if (hWnd != m_hWndFrame) DestroyWindow(hWnd);
+      hWnd = hWndNext;
+    }
+    Pump();
   }
 
   // The caller's module state must be current again after every export.
@@ -255,7 +301,9 @@ class ProductDriver {
   }
 
   // A window handle as a careless host passes it: one of its slot windows,
-  // none, its frame, a handle that was never made, or one just destroyed.
+  // none, its frame, a handle that was never made (odd: the platform's
+  // handles are multiples of 4, so it can never be a live window), the
+  // module's own view in a slot, or one just destroyed.
   HWND TakeWindow() {
     const uint8_t b = TakeByte();
     switch (b % 8) {
@@ -264,7 +312,8 @@ class ProductDriver {
       case 5:
         return m_hWndFrame;
       case 6:
-        return reinterpret_cast<HWND>(static_cast<uintptr_t>(0x5A5A0 + (b >> 3)));
+        if (b & 8) return AnyViewOf((b >> 4) % kHostSlots);
+        return reinterpret_cast<HWND>(static_cast<uintptr_t>(0x5A5A1 + 2 * (b >> 4)));
       case 7: {
         HWND hWnd = CreateWindowExA(0, "ZRProductFrame", "", WS_CHILD, 0, 0, 10, 10, m_hWndFrame, NULL,
                                     GetModuleHandleA(NULL), NULL);
@@ -277,8 +326,9 @@ class ProductDriver {
   }
 
   // The view a slot window holds, NULL when it holds none.
-  HWND AnyView() {
-    const int k = TakeByte() % kHostSlots;
+  HWND AnyView() { return AnyViewOf(TakeByte() % kHostSlots); }
+
+  HWND AnyViewOf(int k) {
     HWND hWndSlot = m_ahWndSlots[k];
     return hWndSlot != NULL && IsWindow(hWndSlot) ? GetWindow(hWndSlot, GW_CHILD) : NULL;
   }

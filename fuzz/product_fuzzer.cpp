@@ -1,7 +1,13 @@
 // libFuzzer entry: arbitrary bytes as a hostile or careless terminal driving
 // the real plug-in (see ProductDriver.h for how the bytes are read). Besides
 // the sanitizers' reports and libFuzzer's own leak check, it stops on a
-// broken rule of the driver and on heap that keeps growing over the run.
+// broken rule of the driver and on heap that an input keeps growing.
+//
+// The heap is measured per input. A first run may fill what the module and
+// the platform keep for good and within a bound (a realised font, a face
+// name's resolution, a table's size); the same input run once more finds
+// them filled, so an input that leaves the heap larger than kHeapSlack
+// bytes is run again, and fails when the second run grows it as well.
 #include <sanitizer/allocator_interface.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -11,8 +17,15 @@
 namespace {
 
 product_drive::ProductDriver g_driver;
-long long g_llHeapGrowth = 0;  // net bytes the scripts left allocated, summed
-const long long kHeapGrowthLimit = 16ll << 20;
+const long long kHeapSlack = 64ll << 10;
+
+long long AllocatedBytes() { return static_cast<long long>(__sanitizer_get_current_allocated_bytes()); }
+
+void RunOrStop(const uint8_t *pData, size_t cbData) {
+  if (g_driver.Run(pData, cbData)) return;
+  fprintf(stderr, "product driver: %s\n", g_driver.Failure().c_str());
+  __builtin_trap();
+}
 
 }  // namespace
 
@@ -29,14 +42,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t cbData) {
-  const long long llBefore = static_cast<long long>(__sanitizer_get_current_allocated_bytes());
-  if (!g_driver.Run(pData, cbData)) {
-    fprintf(stderr, "product driver: %s\n", g_driver.Failure().c_str());
-    __builtin_trap();
-  }
-  g_llHeapGrowth += static_cast<long long>(__sanitizer_get_current_allocated_bytes()) - llBefore;
-  if (g_llHeapGrowth > kHeapGrowthLimit) {
-    fprintf(stderr, "product driver: the heap grew by %lld bytes over the run\n", g_llHeapGrowth);
+  const long long llBefore = AllocatedBytes();
+  RunOrStop(pData, cbData);
+  if (AllocatedBytes() - llBefore <= kHeapSlack) return 0;
+  const long long llWarm = AllocatedBytes();
+  RunOrStop(pData, cbData);
+  const long long llGrowth = AllocatedBytes() - llWarm;
+  if (llGrowth > kHeapSlack) {
+    fprintf(stderr, "product driver: a second run of the input grew the heap by %lld bytes more\n", llGrowth);
     __builtin_trap();
   }
   return 0;

@@ -78,11 +78,21 @@ void CDECL ZR_ArrangeWnd(int nWidth, int nHeight, UINT nSlot) {
   });
 }
 
+// The messages that only the window manager sends, as a window is made and
+// as it goes. A view handed one of them by the host would run its creation
+// a second time (a second scroll bar, the first one lost) or forget its
+// window while the window lives on, no longer closed with its slot; they are
+// taken and not passed on.
+static BOOL IsWindowLifeMessage(UINT message) {
+  return message == WM_NCCREATE || message == WM_CREATE || message == WM_NCDESTROY;
+}
+
 int CDECL ZR_ProcMsg(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) {
   const BOOL bNested = IsCalledFromModule();
   return CallGuarded(0, [=] {
     WindowRegistry &registry = GetWindowRegistry();
     if (nSlot == 0) {
+      if (IsWindowLifeMessage(message)) return 1;
       // Each view is looked up again just before its message, so the walk
       // stays sound even if a handler changed the registry.
       for (UINT nShown : registry.ShownSlots()) {
@@ -97,7 +107,7 @@ int CDECL ZR_ProcMsg(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) {
       CArbMatrixWnd *pClosing = pView;
       pView = NULL;
       registry.Close(pClosing, bNested);
-    } else if (HasWindow(pView)) {
+    } else if (HasWindow(pView) && !IsWindowLifeMessage(message)) {
       pView->SendMessage(message, wParam, lParam);
     }
     return 1;

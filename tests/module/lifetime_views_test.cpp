@@ -206,6 +206,33 @@ TEST_F(ViewLifetimes, LinkHandlerThatClosesTheViewUnderTheClick) {
   }
 }
 
+// Messages that only the window manager sends about a window's life, passed
+// by a careless host: the view neither runs its creation again nor lets go
+// of its window, so the exit still closes everything it made.
+TEST_F(ViewLifetimes, WindowLifeMessagesFromTheHostLeaveTheViewWhole) {
+  for (UINT nMessage : {static_cast<UINT>(WM_NCCREATE), static_cast<UINT>(WM_CREATE),
+                        static_cast<UINT>(WM_NCDESTROY)}) {
+    SCOPED_TRACE(nMessage);
+    HWND hWndSlot = ShowInNewSlot(4);
+    HWND hWndView = TestTerminal::ViewOf(hWndSlot);
+    ASSERT_NE(hWndView, nullptr);
+    EXPECT_EQ(m_terminal.ProcMsg(nMessage, 0, 0, 4), 1);
+    EXPECT_EQ(m_terminal.ProcMsg(nMessage, 0, 0, 0), 1);
+    HWND hWndBar = GetWindow(hWndView, GW_CHILD);
+    EXPECT_NE(hWndBar, nullptr);
+    EXPECT_EQ(GetWindow(hWndBar, GW_HWNDNEXT), nullptr) << "one scroll bar";
+    m_terminal.ClearRecords();
+    EXPECT_EQ(m_terminal.ProcMsg(kRefresh, 0, 0, 4), 1);
+    EXPECT_FALSE(m_terminal.RequestCodes().empty()) << "the view still serves its slot";
+    m_terminal.ExitModule(4);
+    EXPECT_FALSE(IsWindow(hWndView));
+    EXPECT_FALSE(IsWindow(hWndBar));
+    DestroyWindow(hWndSlot);
+    m_terminal.Pump();
+    EXPECT_EQ(TestTerminal::GdiObjectCount(), m_dwGdiBaseline);
+  }
+}
+
 // A terminal that unloads the module with views open: the module closes
 // them as it goes, so no window is left whose code is gone.
 TEST(ModuleUnload, ViewsLeftOpenAreClosedAndTheHostWindowsStaySafe) {
