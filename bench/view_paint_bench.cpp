@@ -180,4 +180,31 @@ void BM_ViewBroadcast64(benchmark::State &state) {
 }
 BENCHMARK(BM_ViewBroadcast64);
 
+// A quote broadcast (slot 0) to 1, 8 and 64 views of 300 x 200 through the
+// real exports, then the message loop's WM_PAINTs of every view it
+// invalidated. Linear scaling shows as a constant time per view.
+void BM_ViewBroadcastRepaint(benchmark::State &state) {
+  UseDarkScheme();
+  const UINT nViews = (UINT)state.range(0);
+  std::vector<HWND> slots;
+  for (UINT nSlot = 1; nSlot <= nViews; ++nSlot) {
+    slots.push_back(MakeSlot(300, 200));
+    ZR_ShowModule(slots.back(), 0, 2000 + nSlot);
+  }
+  PumpViewBench();
+  for (auto _ : state) {
+    ++g_nViewBenchTick;
+    ZR_ProcMsg(3033, 0, 0, 0);
+    PumpViewBench();
+  }
+  for (UINT nSlot = 1; nSlot <= nViews; ++nSlot) ZR_ExitModule(2000 + nSlot);
+  for (HWND hSlot : slots) ::DestroyWindow(hSlot);
+  PumpViewBench();
+  HostRequestProc = NULL;
+  state.SetItemsProcessed(state.iterations() * nViews);
+  state.counters["us_per_view"] =
+      benchmark::Counter((double)state.iterations() * nViews, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ViewBroadcastRepaint)->Arg(1)->Arg(8)->Arg(64);
+
 }  // namespace

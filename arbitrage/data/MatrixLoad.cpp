@@ -39,6 +39,11 @@ BOOL CArbMatrixWnd::LoadMatrix(BOOL bFull) {
   m_arrCells.RemoveAll();
   m_arrCells.Add(cellZero);
 
+  // The host may run a load of its own from inside one of the requests
+  // below. What this load builds rests only on what it held before the
+  // requests and on its own answers, so that it leaves a whole matrix.
+  const BOOL bCompare = bFull ? FALSE : m_bHavePrev;
+  BOOL bSixWide = m_bSixWide;
   ContractRun load;
   load.nCount = 0;
   if (bFull) {
@@ -54,6 +59,7 @@ BOOL CArbMatrixWnd::LoadMatrix(BOOL bFull) {
     if (CallHostRequest("", -1, REQ_CONTRACT_LIST, abAnswer, REQ_MODE_FILL) < 1) return FALSE;
     ContractListReply reply(abAnswer);
     m_bSixWide = reply.GetCount() == 5;
+    bSixWide = m_bSixWide;
     int nSlots = reply.GetSlotCount();
     for (int k = 0; k < nSlots; ++k) reply.ReadContract(k, load.arrCells[load.nCount++]);
   } else {
@@ -81,7 +87,11 @@ BOOL CArbMatrixWnd::LoadMatrix(BOOL bFull) {
     }
   }
   if (bHeld) AddContract(ordered, cellHeld);
+  m_arrCells.RemoveAll();
+  m_arrCells.Add(cellZero);
   if (bFull) {
+    m_bSixWide = bSixWide;
+    m_arrContracts.RemoveAll();
     for (int k = 0; k < ordered.nCount; ++k) m_arrContracts.Add(ordered.arrCells[k]);
   }
 
@@ -107,7 +117,7 @@ BOOL CArbMatrixWnd::LoadMatrix(BOOL bFull) {
     m_arrCells.Add(cell);
   }
 
-  if (m_bHavePrev) {
+  if (bCompare) {
     for (int i = 0; i < nDim * nDim; ++i) {
       const double v = m_arrCells[i].dValue;
       const double w = m_dPrevValue[i];

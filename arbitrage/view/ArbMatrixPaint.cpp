@@ -28,6 +28,9 @@ void CArbMatrixWnd::OnPaint() {
   CBitmap bmpMem;
   bmpMem.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height());
   CBitmap *pOldBitmap = dcMem.SelectObject(&bmpMem);
+  // Only the part to be painted reaches the window, so the off-screen pass
+  // draws only there; everything it records of the layout it still records.
+  dcMem.IntersectClipRect(&dc.m_ps.rcPaint);
   dcMem.SetBkColor(scheme.BackColor());
   dcMem.SetBkMode(TRANSPARENT);
   // The matrix and the list each fill their own area before drawing in it,

@@ -82,6 +82,8 @@ LRESULT CArbMatrixWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 int CArbMatrixWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  // A WM_CREATE sent to a view that has been created changes nothing.
+  if (m_pScrollBar != NULL) return 0;
   if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
   m_pScrollBar = new (std::nothrow) CMyScrollBar;
   if (!m_pScrollBar) return -1;
