@@ -575,9 +575,9 @@ class ProductDriver {
               // Any 32 bits, but sizes that would take more than a
               // megabyte are folded below one (an allocation the fuzzer
               // counts as running out of memory proves nothing), except
-              // those near the top whose slack overflows.
+              // those in the top KiB, where a reader's slack overflows.
               m_cbAnnounced = TakeDword();
-              if (m_cbAnnounced > (1u << 20) && m_cbAnnounced < 0xFFFFF000u) m_cbAnnounced %= 1u << 20;
+              if (m_cbAnnounced > (1u << 20) && m_cbAnnounced < 0xFFFFFC00u) m_cbAnnounced %= 1u << 20;
               break;
             case 3: m_cbAnnounced = 185u * (TakeByte() % 48) + 1 + TakeByte() % 184; break;
           }
