@@ -16,20 +16,14 @@ CDC *PASCAL CDC::FromHandle(HDC hDC) { return HandleMaps::Get().Dc(hDC); }
 BOOL CDC::Attach(HDC hDC) {
   if (!hDC) return FALSE;
   if (m_hDC) Detach();
-  HandleMaps &maps = HandleMaps::Get();
-  maps.Forget(hDC);
   m_hDC = m_hAttribDC = hDC;
-  maps.permanentDc[hDC] = this;
+  HandleMaps::Get().AttachDc(hDC, this);
   return TRUE;
 }
 
 HDC CDC::Detach() {
   HDC h = m_hDC;
-  if (h) {
-    auto &perm = HandleMaps::Get().permanentDc;
-    auto it = perm.find(h);
-    if (it != perm.end() && it->second == this) perm.erase(it);
-  }
+  if (h) HandleMaps::Get().DetachDc(h, this);
   m_hDC = m_hAttribDC = NULL;
   return h;
 }
@@ -43,7 +37,7 @@ BOOL CDC::DeleteDC() {
 
 template <class T>
 static T *Wrap(HGDIOBJ h) {
-  return dynamic_cast<T *>(HandleMaps::Get().GdiObject(h));
+  return plat::afx::WrapperAs<T>(HandleMaps::Get().GdiObject(h));
 }
 
 CPen *CDC::SelectObject(CPen *pPen) { return Wrap<CPen>(::SelectObject(m_hDC, pPen ? pPen->m_hObject : NULL)); }

@@ -2,13 +2,59 @@
 // FromHandle reads.
 #include <afxwin.h>
 
-#include <memory>
-#include <unordered_map>
-
 #include "afx/gdimaps.h"
 #include "gdi/DeviceContext.h"
+#include "gdi/GdiObjects.h"
 
 namespace plat::afx {
+
+using gdi::HandleTable;
+using gdi::Kind;
+
+namespace {
+
+bool IsGdiKind(Kind k) { return k == Kind::Pen || k == Kind::Brush || k == Kind::Font || k == Kind::Bitmap; }
+
+gdi::Object *LiveGdi(HANDLE h) {
+  gdi::Object *o = HandleTable::Get().Find(h);
+  return o && IsGdiKind(o->kind) ? o : nullptr;
+}
+
+gdi::Object *LiveDc(HANDLE h) {
+  gdi::Object *o = HandleTable::Get().Find(h);
+  return o && o->kind == Kind::DC ? o : nullptr;
+}
+
+// A temporary wrapper never owns its handle: it is cleared before the
+// wrapper is deleted.
+void DropTemporary(gdi::Object &o) {
+  CObject *t = o.afxTemporary;
+  if (!t) return;
+  o.afxTemporary = nullptr;
+  if (o.kind == Kind::DC) {
+    CDC *dc = static_cast<CDC *>(t);
+    dc->m_hDC = dc->m_hAttribDC = nullptr;
+  } else {
+    static_cast<CGdiObject *>(t)->m_hObject = nullptr;
+  }
+  delete t;
+}
+
+template <class T, class M, class H>
+T *FindOther(M &map, H h) {
+  if (map.empty()) return nullptr;
+  auto it = map.find(h);
+  return it == map.end() ? nullptr : it->second;
+}
+
+template <class M, class H, class T>
+void EraseOther(M &map, H h, const T *wrapper) {
+  if (map.empty()) return;
+  auto it = map.find(h);
+  if (it != map.end() && (!wrapper || it->second == wrapper)) map.erase(it);
+}
+
+}  // namespace
 
 HandleMaps &HandleMaps::Get() {
   static HandleMaps *maps = new HandleMaps;  // outlives every static wrapper
@@ -17,60 +63,91 @@ HandleMaps &HandleMaps::Get() {
 
 CGdiObject *HandleMaps::GdiObject(HGDIOBJ h) {
   if (!h) return nullptr;
-  auto p = permanentGdi.find(h);
-  if (p != permanentGdi.end()) return p->second;
-  auto t = temporaryGdi.find(h);
-  if (t != temporaryGdi.end()) return t->second.get();
-  std::unique_ptr<CGdiObject> obj;
-  switch (::GetObjectType(h)) {
-    case OBJ_PEN: obj = std::make_unique<CPen>(); break;
-    case OBJ_BRUSH: obj = std::make_unique<CBrush>(); break;
-    case OBJ_FONT: obj = std::make_unique<CFont>(); break;
-    case OBJ_BITMAP: obj = std::make_unique<CBitmap>(); break;
-    default: return nullptr;
+  gdi::Object *o = LiveGdi(h);
+  if (o && o->afxAttached) return static_cast<CGdiObject *>(o->afxAttached);
+  if (CGdiObject *other = FindOther<CGdiObject>(otherGdi, h)) return other;
+  if (!o) return nullptr;
+  if (o->afxTemporary) return static_cast<CGdiObject *>(o->afxTemporary);
+  CGdiObject *obj;
+  switch (o->kind) {
+    case Kind::Pen: obj = new CPen; break;
+    case Kind::Brush: obj = new CBrush; break;
+    case Kind::Font: obj = new CFont; break;
+    default: obj = new CBitmap; break;
   }
   obj->m_hObject = h;
-  CGdiObject *raw = obj.get();
-  temporaryGdi.emplace(h, std::move(obj));
-  return raw;
+  o->afxTemporary = obj;
+  return obj;
 }
 
 CDC *HandleMaps::Dc(HDC h) {
   if (!h) return nullptr;
-  auto p = permanentDc.find(h);
-  if (p != permanentDc.end()) return p->second;
-  auto t = temporaryDc.find(h);
-  if (t != temporaryDc.end()) return t->second.get();
-  if (::GetObjectType(h) != OBJ_DC && ::GetObjectType(h) != OBJ_MEMDC) return nullptr;
-  auto dc = std::make_unique<CDC>();
+  gdi::Object *o = LiveDc(h);
+  if (o && o->afxAttached) return static_cast<CDC *>(o->afxAttached);
+  if (CDC *other = FindOther<CDC>(otherDc, h)) return other;
+  if (!o) return nullptr;
+  if (o->afxTemporary) return static_cast<CDC *>(o->afxTemporary);
+  CDC *dc = new CDC;
   dc->m_hDC = dc->m_hAttribDC = h;
-  CDC *raw = dc.get();
-  temporaryDc.emplace(h, std::move(dc));
-  return raw;
+  o->afxTemporary = dc;
+  return dc;
 }
 
 void HandleMaps::Forget(HANDLE h) {
-  auto t = temporaryGdi.find(h);
-  if (t != temporaryGdi.end()) {
-    t->second->m_hObject = nullptr;
-    temporaryGdi.erase(t);
+  if (gdi::Object *o = HandleTable::Get().Find(h)) DropTemporary(*o);
+}
+
+void HandleMaps::AttachGdi(HGDIOBJ h, CGdiObject *wrapper) {
+  gdi::Object *o = HandleTable::Get().Find(h);
+  if (o) DropTemporary(*o);
+  EraseOther(otherGdi, h, static_cast<const CGdiObject *>(nullptr));
+  if (o && IsGdiKind(o->kind)) o->afxAttached = wrapper;
+  else otherGdi[h] = wrapper;
+}
+
+void HandleMaps::DetachGdi(HGDIOBJ h, const CGdiObject *wrapper) {
+  gdi::Object *o = LiveGdi(h);
+  if (o && o->afxAttached == wrapper) {
+    o->afxAttached = nullptr;
+    return;
   }
-  auto d = temporaryDc.find(static_cast<HDC>(h));
-  if (d != temporaryDc.end()) {
-    d->second->m_hDC = d->second->m_hAttribDC = nullptr;
-    temporaryDc.erase(d);
+  EraseOther(otherGdi, h, wrapper);
+}
+
+void HandleMaps::AttachDc(HDC h, CDC *wrapper) {
+  gdi::Object *o = HandleTable::Get().Find(h);
+  if (o) DropTemporary(*o);
+  EraseOther(otherDc, h, static_cast<const CDC *>(nullptr));
+  if (o && o->kind == Kind::DC) o->afxAttached = wrapper;
+  else otherDc[h] = wrapper;
+}
+
+void HandleMaps::DetachDc(HDC h, const CDC *wrapper) {
+  gdi::Object *o = LiveDc(h);
+  if (o && o->afxAttached == wrapper) {
+    o->afxAttached = nullptr;
+    return;
   }
+  EraseOther(otherDc, h, wrapper);
+}
+
+void HandleMaps::Gone(gdi::Object &o) {
+  DropTemporary(o);
+  if (!o.afxAttached) return;
+  if (o.kind == Kind::DC) otherDc[static_cast<HDC>(o.handle)] = static_cast<CDC *>(o.afxAttached);
+  else otherGdi[o.handle] = static_cast<CGdiObject *>(o.afxAttached);
+  o.afxAttached = nullptr;
 }
 
 }  // namespace plat::afx
 
-void plat::gdi::ForgetTemporaryWrapper(HANDLE h) { plat::afx::HandleMaps::Get().Forget(h); }
+void plat::gdi::ForgetWrappers(Object &o) { plat::afx::HandleMaps::Get().Gone(o); }
 
 using plat::afx::HandleMaps;
 
-template <class T, class H>
-static T *Typed(H h) {
-  return dynamic_cast<T *>(HandleMaps::Get().GdiObject(h));
+template <class T>
+static T *Typed(HGDIOBJ h) {
+  return plat::afx::WrapperAs<T>(HandleMaps::Get().GdiObject(h));
 }
 
 CGdiObject::CGdiObject() : m_hObject(NULL) {}
@@ -81,20 +158,14 @@ CGdiObject *PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) { return HandleMaps::
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
   if (!hObject) return FALSE;
   if (m_hObject) Detach();
-  HandleMaps &maps = HandleMaps::Get();
-  maps.Forget(hObject);
   m_hObject = hObject;
-  maps.permanentGdi[hObject] = this;
+  HandleMaps::Get().AttachGdi(hObject, this);
   return TRUE;
 }
 
 HGDIOBJ CGdiObject::Detach() {
   HGDIOBJ h = m_hObject;
-  if (h) {
-    auto &perm = HandleMaps::Get().permanentGdi;
-    auto it = perm.find(h);
-    if (it != perm.end() && it->second == this) perm.erase(it);
-  }
+  if (h) HandleMaps::Get().DetachGdi(h, this);
   m_hObject = NULL;
   return h;
 }
@@ -102,7 +173,19 @@ HGDIOBJ CGdiObject::Detach() {
 BOOL CGdiObject::DeleteObject() {
   if (!m_hObject) return FALSE;
   HGDIOBJ h = m_hObject;
-  if (!::DeleteObject(h)) return FALSE;
+  // The common case, a wrapper deleting the live object it is attached to:
+  // let go of it first, so that its going does not keep this wrapper by value.
+  plat::gdi::Object *o = plat::gdi::HandleTable::Get().Find(h);
+  const bool attached = o && o->afxAttached == this;
+  if (attached) o->afxAttached = nullptr;
+  if (!::DeleteObject(h)) {
+    if (attached) o->afxAttached = this;
+    return FALSE;
+  }
+  if (attached) {
+    m_hObject = NULL;
+    return TRUE;
+  }
   Detach();
   HandleMaps::Get().Forget(h);
   return TRUE;

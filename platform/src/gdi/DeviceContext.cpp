@@ -43,7 +43,7 @@ void ReleaseSelections(DC &dc) {
 
 void Destroy(HDC hdc, DC &dc) {
   ReleaseSelections(dc);
-  ForgetTemporaryWrapper(hdc);
+  ForgetWrappers(dc);
   HandleTable::Get().Remove(hdc);
 }
 

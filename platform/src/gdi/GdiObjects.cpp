@@ -271,7 +271,7 @@ WINGDIAPI BOOL WINAPI DeleteObject(HGDIOBJ h) {
   // Windows refuses to delete an object that is selected into a DC.
   if (o->selections > 0) return FALSE;
   if (o->kind == Kind::Bitmap && static_cast<Bitmap *>(o)->selectedInto) return FALSE;
-  ForgetTemporaryWrapper(h);
+  ForgetWrappers(*o);
   t.Remove(h);
   return TRUE;
 }
