@@ -196,6 +196,25 @@ TEST(TextDraw, PrefixesAndMeasuresAgree) {
   EXPECT_EQ(raw.right, amp.cx);
 }
 
+// Each call starts afresh: an underline or a wide line of the call before
+// leaves nothing behind.
+TEST(TextDraw, NothingCarriesOverFromTheCallBefore) {
+  FontCanvas c(100, 60, -12);
+  RECT marked{0, 0, 50, 30}, plain{50, 0, 100, 30};
+  DrawTextA(c.dc(), "&1", -1, &marked, DT_LEFT);
+  DrawTextA(c.dc(), "1", -1, &plain, DT_LEFT);
+  const RECT withMark = InkBounds(c.dc(), marked, kWhite), without = InkBounds(c.dc(), plain, kWhite);
+  EXPECT_GT(withMark.bottom, without.bottom);
+
+  RECT wide{0, 0, 0, 0}, narrow{0, 0, 0, 0};
+  DrawTextA(c.dc(), "1111111\n1", -1, &wide, DT_CALCRECT);
+  DrawTextA(c.dc(), "1", -1, &narrow, DT_CALCRECT);
+  SIZE one{};
+  GetTextExtentPoint32A(c.dc(), "1", 1, &one);
+  EXPECT_EQ(narrow.right, one.cx);
+  EXPECT_EQ(narrow.bottom, c.Metrics().tmHeight);
+}
+
 TEST(TextDraw, BrokenGbkDrawsWithoutReadingPastTheCount) {
   FontCanvas c(100, 30, -12);
   // A lone lead byte, a lead byte with a bad trail, and a count that stops

@@ -196,53 +196,78 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
   const int lineHeight = font->Metrics().height;
 
   // Lines end at CR, LF or CR-LF unless DT_SINGLELINE; "&x" marks x with an
-  // underline and "&&" is one "&" unless DT_NOPREFIX.
+  // underline and "&&" is one "&" unless DT_NOPREFIX. The lines and their
+  // code points live in buffers kept from call to call (GDI runs on the UI
+  // thread only, and nothing here calls out), so a paint's many short texts
+  // allocate nothing.
   struct Line {
     std::vector<uint32_t> cps;
     long mark = -1;
     int width = 0;
   };
-  std::vector<Line> lines(1);
-  std::string bytes;
-  long markByte = -1;
-  auto finish = [&](Line &line) {
-    if (markByte < 0) {
-      plat::text::DecodeGbk(bytes.data(), bytes.size(), line.cps);
-    } else {
-      std::vector<size_t> starts;
-      plat::text::DecodeGbk(bytes.data(), bytes.size(), line.cps, &starts);
-      for (size_t i = 0; i < starts.size(); ++i)
-        if (starts[i] == static_cast<size_t>(markByte)) line.mark = static_cast<long>(i);
-    }
-    line.width = RunWidth(*font, line.cps);
-    bytes.clear();
-    markByte = -1;
+  static std::vector<Line> s_lines;
+  static std::string s_bytes;
+  static std::vector<size_t> s_starts;
+  size_t lineCount = 0;
+  auto newLine = [&]() -> Line & {
+    if (lineCount == s_lines.size()) s_lines.emplace_back();
+    Line &line = s_lines[lineCount++];
+    line.mark = -1;
+    line.width = 0;
+    return line;
   };
-  for (size_t i = 0; i < n; ++i) {
-    const char ch = lpchText[i];
-    if (!(format & DT_SINGLELINE) && (ch == '\r' || ch == '\n')) {
-      if (ch == '\r' && i + 1 < n && lpchText[i + 1] == '\n') ++i;
-      finish(lines.back());
-      lines.emplace_back();
-      continue;
-    }
-    if (!(format & DT_NOPREFIX) && ch == '&') {
-      if (i + 1 < n && lpchText[i + 1] == '&') {
-        bytes += '&';
-        ++i;
-      } else if (markByte < 0 && i + 1 < n) {
-        markByte = static_cast<long>(bytes.size());
+  const bool lineBreaks = !(format & DT_SINGLELINE), prefixes = !(format & DT_NOPREFIX);
+  const bool breaks = n > 0 && lineBreaks && (memchr(lpchText, '\r', n) || memchr(lpchText, '\n', n));
+  const bool plain = n == 0 || (!breaks && !(prefixes && memchr(lpchText, '&', n)));
+  if (plain) {
+    Line &line = newLine();
+    plat::text::DecodeGbk(n ? lpchText : "", n, line.cps);
+    line.width = RunWidth(*font, line.cps);
+  } else {
+    std::string &bytes = s_bytes;
+    bytes.clear();
+    long markByte = -1;
+    auto finish = [&](Line &line) {
+      if (markByte < 0) {
+        plat::text::DecodeGbk(bytes.data(), bytes.size(), line.cps);
+      } else {
+        plat::text::DecodeGbk(bytes.data(), bytes.size(), line.cps, &s_starts);
+        for (size_t i = 0; i < s_starts.size(); ++i)
+          if (s_starts[i] == static_cast<size_t>(markByte)) line.mark = static_cast<long>(i);
       }
-      continue;
+      line.width = RunWidth(*font, line.cps);
+      bytes.clear();
+      markByte = -1;
+    };
+    Line *line = &newLine();
+    for (size_t i = 0; i < n; ++i) {
+      const char ch = lpchText[i];
+      if (lineBreaks && (ch == '\r' || ch == '\n')) {
+        if (ch == '\r' && i + 1 < n && lpchText[i + 1] == '\n') ++i;
+        finish(*line);
+        line = &newLine();
+        continue;
+      }
+      if (prefixes && ch == '&') {
+        if (i + 1 < n && lpchText[i + 1] == '&') {
+          bytes += '&';
+          ++i;
+        } else if (markByte < 0 && i + 1 < n) {
+          markByte = static_cast<long>(bytes.size());
+        }
+        continue;
+      }
+      bytes += ch;
     }
-    bytes += ch;
+    finish(*line);
   }
-  finish(lines.back());
+  const Line *const lines = s_lines.data();
+  const Line *const linesEnd = lines + lineCount;
 
-  const int textHeight = lineHeight * static_cast<int>(lines.size());
+  const int textHeight = lineHeight * static_cast<int>(lineCount);
   if (format & DT_CALCRECT) {
     int widest = 0;
-    for (const Line &l : lines) widest = std::max(widest, l.width);
+    for (const Line *l = lines; l != linesEnd; ++l) widest = std::max(widest, l->width);
     lprc->right = Tame(lprc->left) + widest;
     lprc->bottom = Tame(lprc->top) + textHeight;
     return textHeight;
@@ -255,7 +280,8 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
     else if (format & DT_VCENTER) y = rc.top + ((rc.bottom - rc.top) - lineHeight) / 2;
   }
   const RECT clip = (format & DT_NOCLIP) ? DeviceClip(*dc) : Intersect(rc, DeviceClip(*dc));
-  for (const Line &l : lines) {
+  for (const Line *pl = lines; pl != linesEnd; ++pl) {
+    const Line &l = *pl;
     if (y > INT_MAX / 2) break;
     int x = rc.left;
     // Text wider than its rectangle is centred all the same; the clip cuts
