@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <benchmark/benchmark.h>
 
+#include "BenchCanvas.h"
+
 namespace {
 
 const char kSongTi[] = "\xCB\xCE\xCC\xE5";                      // 宋体
@@ -19,10 +21,8 @@ BENCHMARK(BM_CreateFontDeleteObject);
 
 // A font made, selected, used for one DrawText and deleted, as a cell paint does.
 void BM_CellFontAndDrawText(benchmark::State &state) {
-  HDC dc = CreateCompatibleDC(NULL);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, 200, 40);
-  HGDIOBJ oldBmp = SelectObject(dc, bmp);
-  SetBkMode(dc, TRANSPARENT);
+  BenchCanvas canvas(200, 40);
+  const HDC dc = canvas.Dc();
   for (auto _ : state) {
     HFONT f = CreateFontA(-12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x20, kSongTi);
     HGDIOBJ old = SelectObject(dc, f);
@@ -31,60 +31,35 @@ void BM_CellFontAndDrawText(benchmark::State &state) {
     SelectObject(dc, old);
     DeleteObject(f);
   }
-  SelectObject(dc, oldBmp);
-  DeleteObject(bmp);
-  DeleteDC(dc);
 }
 BENCHMARK(BM_CellFontAndDrawText);
 
 void BM_DrawTextChinese(benchmark::State &state) {
-  HDC dc = CreateCompatibleDC(NULL);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, 200, 40);
-  HGDIOBJ oldBmp = SelectObject(dc, bmp);
-  HFONT f = CreateFontA(-12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x20, kSongTi);
-  HGDIOBJ old = SelectObject(dc, f);
-  SetBkMode(dc, TRANSPARENT);
+  BenchCanvas canvas(200, 40);
+  canvas.SelectFont(-12, kSongTi);
   for (auto _ : state) {
     RECT r{0, 0, 200, 40};
-    benchmark::DoNotOptimize(DrawTextA(dc, kShortText, -1, &r, DT_LEFT));
+    benchmark::DoNotOptimize(DrawTextA(canvas.Dc(), kShortText, -1, &r, DT_LEFT));
   }
-  SelectObject(dc, old);
-  DeleteObject(f);
-  SelectObject(dc, oldBmp);
-  DeleteObject(bmp);
-  DeleteDC(dc);
 }
 BENCHMARK(BM_DrawTextChinese);
 
 void BM_FillRect(benchmark::State &state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  HDC dc = CreateCompatibleDC(NULL);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, w, h);
-  HGDIOBJ oldBmp = SelectObject(dc, bmp);
+  BenchCanvas canvas(w, h);
   HBRUSH brush = CreateSolidBrush(RGB(20, 30, 40));
   RECT r{0, 0, w, h};
-  for (auto _ : state) benchmark::DoNotOptimize(FillRect(dc, &r, brush));
+  for (auto _ : state) benchmark::DoNotOptimize(FillRect(canvas.Dc(), &r, brush));
   state.SetBytesProcessed(state.iterations() * int64_t(w) * h * 4);
   DeleteObject(brush);
-  SelectObject(dc, oldBmp);
-  DeleteObject(bmp);
-  DeleteDC(dc);
 }
 BENCHMARK(BM_FillRect)->Args({1200, 400})->Args({1920, 1080});
 
 void BM_BitBlt(benchmark::State &state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  HDC src = CreateCompatibleDC(NULL), dst = CreateCompatibleDC(NULL);
-  HBITMAP sb = CreateCompatibleBitmap(src, w, h), db = CreateCompatibleBitmap(dst, w, h);
-  HGDIOBJ os = SelectObject(src, sb), od = SelectObject(dst, db);
-  for (auto _ : state) benchmark::DoNotOptimize(BitBlt(dst, 0, 0, w, h, src, 0, 0, SRCCOPY));
+  BenchCanvas src(w, h), dst(w, h);
+  for (auto _ : state) benchmark::DoNotOptimize(BitBlt(dst.Dc(), 0, 0, w, h, src.Dc(), 0, 0, SRCCOPY));
   state.SetBytesProcessed(state.iterations() * int64_t(w) * h * 4);
-  SelectObject(src, os);
-  SelectObject(dst, od);
-  DeleteObject(sb);
-  DeleteObject(db);
-  DeleteDC(src);
-  DeleteDC(dst);
 }
 BENCHMARK(BM_BitBlt)->Args({1200, 400})->Args({1920, 1080});
 
@@ -92,17 +67,9 @@ BENCHMARK(BM_BitBlt)->Args({1200, 400})->Args({1920, 1080});
 // copied one at a time.
 void BM_BitBltInner(benchmark::State &state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  HDC src = CreateCompatibleDC(NULL), dst = CreateCompatibleDC(NULL);
-  HBITMAP sb = CreateCompatibleBitmap(src, w, h), db = CreateCompatibleBitmap(dst, w, h);
-  HGDIOBJ os = SelectObject(src, sb), od = SelectObject(dst, db);
-  for (auto _ : state) benchmark::DoNotOptimize(BitBlt(dst, 1, 1, w - 2, h - 2, src, 1, 1, SRCCOPY));
+  BenchCanvas src(w, h), dst(w, h);
+  for (auto _ : state) benchmark::DoNotOptimize(BitBlt(dst.Dc(), 1, 1, w - 2, h - 2, src.Dc(), 1, 1, SRCCOPY));
   state.SetBytesProcessed(state.iterations() * int64_t(w - 2) * (h - 2) * 4);
-  SelectObject(src, os);
-  SelectObject(dst, od);
-  DeleteObject(sb);
-  DeleteObject(db);
-  DeleteDC(src);
-  DeleteDC(dst);
 }
 BENCHMARK(BM_BitBltInner)->Args({1200, 400})->Args({1920, 1080});
 

@@ -11,6 +11,7 @@
 #include "module/DisplayScheme.h"
 #include "module/HostCallbacks.h"
 #include "module/ZR_Arbitrage.h"
+#include "scheme_blocks.h"
 #include "view/ArbMatrixWnd.h"
 
 namespace {
@@ -62,18 +63,8 @@ int CALLBACK ServeView(LPCSTR pszCode, short, int nRequest, void *pBuffer, int n
 }
 
 void UseDarkScheme() {
-  SchemeColourBlock colours = {};
-  SchemeFontBlock fonts = {};
-  const COLORREF slots[][2] = {{0, RGB(0, 0, 0)},     {2, RGB(192, 192, 192)}, {5, RGB(255, 0, 0)},
-                               {7, RGB(0, 255, 0)},   {8, RGB(255, 255, 255)}, {11, RGB(0, 0, 128)}};
-  for (const auto &slot : slots) memcpy(&colours.abyData[4 * slot[0]], &slot[1], 4);
-  const char szFace[] = "\xCB\xCE\xCC\xE5";  // 宋体
-  const short nHeight = -12;
-  for (int nOffset : {0, 42}) {
-    memcpy(&fonts.abyData[nOffset], szFace, sizeof(szFace));
-    memcpy(&fonts.abyData[nOffset + 40], &nHeight, 2);
-  }
-  SetDisplayScheme(colours, fonts);
+  ApplyTestScheme({RGB(0, 0, 0), RGB(192, 192, 192), RGB(255, 0, 0), RGB(0, 255, 0), RGB(255, 255, 255),
+                   RGB(0, 0, 128)});
   HostRequestProc = &ServeView;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "../BenchCanvas.h"
 #include "CairoReplay.h"
 #include "GdiReplay.h"
 
@@ -36,21 +37,12 @@ Pair &Canvases(int w, int h) {
 }
 
 void BM_Text_Gdi(benchmark::State &state) {
-  HDC dc = CreateCompatibleDC(NULL);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, 200, 40);
-  HGDIOBJ oldBmp = SelectObject(dc, bmp);
-  HFONT f = CreateFontA(-12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x20, kSongTi);
-  HGDIOBJ old = SelectObject(dc, f);
-  SetBkMode(dc, TRANSPARENT);
+  BenchCanvas canvas(200, 40);
+  canvas.SelectFont(-12, kSongTi);
   for (auto _ : state) {
     RECT r{0, 0, 200, 40};
-    benchmark::DoNotOptimize(DrawTextA(dc, kShortGbk, -1, &r, DT_LEFT));
+    benchmark::DoNotOptimize(DrawTextA(canvas.Dc(), kShortGbk, -1, &r, DT_LEFT));
   }
-  SelectObject(dc, old);
-  DeleteObject(f);
-  SelectObject(dc, oldBmp);
-  DeleteObject(bmp);
-  DeleteDC(dc);
 }
 BENCHMARK(BM_Text_Gdi);
 

@@ -6,8 +6,6 @@
 #include <afxwin.h>
 #include <benchmark/benchmark.h>
 
-#include <string.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +14,7 @@
 #include "GdiRecorder.h"
 #include "GdiReplay.h"
 #include "data_fake_host.h"
+#include "scheme_blocks.h"
 #include "module/DisplayScheme.h"
 #include "view/ArbMatrixWnd.h"
 
@@ -25,19 +24,7 @@ const COLORREF kBack = RGB(16, 16, 32), kText = RGB(200, 200, 200), kUp = RGB(25
 const COLORREF kDown = RGB(60, 250, 60), kFlat = RGB(220, 220, 90), kSelect = RGB(20, 40, 140);
 const char kCjkFamily[] = "WenQuanYi Zen Hei Sharp:lang=zh-cn";
 
-void ApplyScheme() {
-  SchemeColourBlock colours = {};
-  SchemeFontBlock fonts = {};
-  const COLORREF slots[][2] = {{0, kBack}, {2, kText}, {5, kUp}, {7, kDown}, {8, kFlat}, {11, kSelect}};
-  for (const auto &slot : slots) memcpy(&colours.abyData[4 * slot[0]], &slot[1], 4);
-  const char szFace[] = "\xCB\xCE\xCC\xE5";  // 宋体
-  const short nHeight = -12;
-  for (int nOffset : {0, 42}) {
-    memcpy(&fonts.abyData[nOffset], szFace, sizeof(szFace));
-    memcpy(&fonts.abyData[nOffset + 40], &nHeight, 2);
-  }
-  SetDisplayScheme(colours, fonts);
-}
+void ApplyScheme() { ApplyTestScheme({kBack, kText, kUp, kDown, kFlat, kSelect}); }
 
 void Pump() {
   MSG msg;

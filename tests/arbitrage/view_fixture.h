@@ -14,6 +14,7 @@
 #include <plathost.h>
 
 #include "data_fake_host.h"
+#include "scheme_blocks.h"
 #include "module/DisplayScheme.h"
 #include "module/HostCallbacks.h"
 #include "scrollbar/MyScrollBar.h"
@@ -80,19 +81,7 @@ class ViewWindow : public ::testing::Test {
     Pump();
   }
 
-  static void ApplyScheme(COLORREF clrBack) {
-    SchemeColourBlock colours = {};
-    SchemeFontBlock fonts = {};
-    const COLORREF slots[][2] = {{0, clrBack}, {2, kText}, {5, kUp}, {7, kDown}, {8, kFlat}, {11, kSelect}};
-    for (const auto &slot : slots) memcpy(&colours.abyData[4 * slot[0]], &slot[1], 4);
-    const char szFace[] = "\xCB\xCE\xCC\xE5";  // 宋体
-    const short nHeight = -12;
-    for (int nOffset : {0, 42}) {
-      memcpy(&fonts.abyData[nOffset], szFace, sizeof(szFace));
-      memcpy(&fonts.abyData[nOffset + 40], &nHeight, 2);
-    }
-    SetDisplayScheme(colours, fonts);
-  }
+  static void ApplyScheme(COLORREF clrBack) { ApplyTestScheme({clrBack, kText, kUp, kDown, kFlat, kSelect}); }
 
   static void Pump() {
     MSG msg;
