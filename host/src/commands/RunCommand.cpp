@@ -12,6 +12,7 @@
 #include "commands/Commands.h"
 #include "desktop/Desktop.h"
 #include "panels/PanelDesk.h"
+#include "util/PixelsPng.h"
 #include "util/ProcessTimes.h"
 
 namespace varnel {
@@ -185,14 +186,7 @@ int SavePresented(Desktop &desktop, const std::string &strPath, std::ostream &er
     err << "varnel run: cannot read the desktop window's pixels\n";
     return 1;
   }
-  HBITMAP hBitmap = CreateBitmap(nWidth, nHeight, 1, 32, pixels.data());
-  HDC hdc = CreateCompatibleDC(NULL);
-  HGDIOBJ hOld = SelectObject(hdc, hBitmap);
-  const BOOL bSaved = PlatSaveDCPng(hdc, strPath.c_str());
-  SelectObject(hdc, hOld);
-  DeleteDC(hdc);
-  DeleteObject(hBitmap);
-  if (!bSaved) {
+  if (!SavePixelsPng(pixels, nWidth, nHeight, strPath)) {
     err << "varnel run: cannot write " << strPath << "\n";
     return 1;
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "terminal/SlotLayout.h"
+#include "util/PixelsPng.h"
 
 namespace varnel {
 
@@ -501,14 +502,7 @@ bool Terminal::SaveScreenPng(const std::string &strPath, std::string &strError) 
     strError = "cannot read the screen";
     return false;
   }
-  HBITMAP hBitmap = CreateBitmap(nWidth, nHeight, 1, 32, pixels.data());
-  HDC hdc = CreateCompatibleDC(NULL);
-  HGDIOBJ hOld = SelectObject(hdc, hBitmap);
-  const BOOL bSaved = PlatSaveDCPng(hdc, strPath.c_str());
-  SelectObject(hdc, hOld);
-  DeleteDC(hdc);
-  DeleteObject(hBitmap);
-  if (!bSaved) {
+  if (!SavePixelsPng(pixels, nWidth, nHeight, strPath)) {
     strError = "cannot write " + strPath;
     return false;
   }

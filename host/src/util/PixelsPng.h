@@ -1,0 +1,9 @@
+// Saves 32-bit pixels (0x00RRGGBB, rows top down) as a PNG file through the
+// platform: a bitmap made of them, selected into a memory DC, saved, freed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+bool SavePixelsPng(const std::vector<uint32_t> &pixels, int nWidth, int nHeight, const std::string &strPath);
