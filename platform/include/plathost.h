@@ -57,6 +57,11 @@ PLATAPI BOOL PlatSaveDCPng(HDC hdc, LPCSTR pszPath);
 PLATAPI HBITMAP PlatLoadPngBitmap(LPCSTR pszPath);
 // The size in pixels of the DC's device.
 PLATAPI BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize);
+// The colour (0x00BBGGRR) that CreateCompatibleBitmap gives every pixel of
+// a new colour bitmap; 0 (black) unless set. Windows leaves a new compatible
+// bitmap's content undefined, so a paint must not depend on it: a test that
+// paints twice with different colours here proves that it does not.
+PLATAPI void PlatSetNewBitmapColor(COLORREF color);
 
 // ---- modules and resources ----
 

@@ -2,21 +2,53 @@
 
 #include "gdi/DeviceContext.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 namespace plat::gdi {
 
-HandleTable &HandleTable::Get() {
-  // Never destroyed: objects may still be released while the process exits.
-  static HandleTable *table = new HandleTable;
-  return *table;
+namespace {
+
+// Free lists of object memory by size, in steps of 16 bytes; larger objects
+// use the heap. A block on a list holds the next one.
+const size_t kPoolStep = 16, kPoolClasses = 16;
+void *g_freeBlocks[kPoolClasses];
+
+size_t PoolClass(size_t n) { return (n + kPoolStep - 1) / kPoolStep; }
+
+}  // namespace
+
+void *Object::operator new(size_t n) {
+  const size_t c = PoolClass(n);
+  if (c >= kPoolClasses) return ::operator new(n);
+  if (void *p = g_freeBlocks[c]) {
+    g_freeBlocks[c] = *static_cast<void **>(p);
+    return p;
+  }
+  return ::operator new(c * kPoolStep);
+}
+
+void Object::operator delete(void *p, size_t n) {
+  if (!p) return;
+  const size_t c = PoolClass(n);
+  if (c >= kPoolClasses) {
+    ::operator delete(p);
+    return;
+  }
+  *static_cast<void **>(p) = g_freeBlocks[c];
+  g_freeBlocks[c] = p;
 }
 
 static bool IsGdiKind(Kind k) { return k != Kind::Icon; }
 
+Object *HandleTable::FindAway(uintptr_t key) const {
+  const size_t i = SlotOf(key);
+  return i == m_slots.size() ? nullptr : m_slots[i].obj.get();
+}
+
 size_t HandleTable::SlotOf(uintptr_t key) const {
-  if (m_slots.empty() || key == 0) return m_slots.size();
+  if (key == 0) return m_slots.size();
   for (size_t i = Home(key);; i = (i + 1) & (m_slots.size() - 1)) {
     if (m_slots[i].key == key) return i;
     if (m_slots[i].key == 0) return m_slots.size();
@@ -52,11 +84,6 @@ HANDLE HandleTable::Add(std::unique_ptr<Object> obj) {
   m_slots[i].obj = std::move(obj);
   ++m_live;
   return o->handle;
-}
-
-Object *HandleTable::Find(HANDLE h) const {
-  const size_t i = SlotOf(reinterpret_cast<uintptr_t>(h));
-  return i == m_slots.size() ? nullptr : m_slots[i].obj.get();
 }
 
 void HandleTable::Remove(HANDLE h) {
@@ -167,7 +194,12 @@ Bitmap *DefaultBitmap() {
 // would already take a gigabyte).
 static const uint64_t kMaxBitmapPixels = uint64_t(1) << 26;
 
-static HBITMAP NewBitmap(int cx, int cy, int bitsPixel) {
+// What PlatSetNewBitmapColor set, as a pixel.
+static uint32_t g_newBitmapPixel = 0;
+
+void SetNewBitmapPixel(uint32_t px) { g_newBitmapPixel = px; }
+
+static HBITMAP NewBitmap(int cx, int cy, int bitsPixel, bool compatible = false) {
   if (cx < 0 || cy < 0) return nullptr;
   if (cx == 0 || cy == 0) cx = cy = 1;
   if (uint64_t(cx) * uint64_t(cy) > kMaxBitmapPixels) return nullptr;
@@ -176,6 +208,8 @@ static HBITMAP NewBitmap(int cx, int cy, int bitsPixel) {
     b->bitsPixel = bitsPixel;
     b->surface = std::make_shared<Surface>();
     b->surface->Resize(cx, cy);
+    if (compatible && g_newBitmapPixel != 0)
+      std::fill(b->surface->pixels.begin(), b->surface->pixels.end(), g_newBitmapPixel);
     return static_cast<HBITMAP>(HandleTable::Get().Add(std::move(b)));
   } catch (const std::bad_alloc &) {
     return nullptr;
@@ -242,7 +276,7 @@ WINGDIAPI HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int
 
 WINGDIAPI HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
   if (!FindDC(hdc)) return nullptr;
-  return NewBitmap(cx, cy, 32);
+  return NewBitmap(cx, cy, 32, true);
 }
 
 WINGDIAPI HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const void *lpBits) {

@@ -25,6 +25,10 @@ struct DC;
 struct Object {
   explicit Object(Kind k) : kind(k) {}
   virtual ~Object() = default;
+  // Pens, brushes and fonts come and go by the hundred in one paint: their
+  // memory goes back to a free list of its size, not to the heap.
+  static void *operator new(size_t n);
+  static void operator delete(void *p, size_t n);
   Kind kind;
   bool stock = false;   // never deleted, never counted
   HANDLE handle = nullptr;
@@ -86,10 +90,20 @@ struct DC : Object {
 // One table per process. Handles are never 0 and are not reused while live.
 class HandleTable {
  public:
-  static HandleTable &Get();
+  static HandleTable &Get() {
+    // Never destroyed: objects may still be released while the process exits.
+    static HandleTable *table = new HandleTable;
+    return *table;
+  }
 
   HANDLE Add(std::unique_ptr<Object> obj);
-  Object *Find(HANDLE h) const;
+  // Most handles sit in their home slot: that probe is inline.
+  Object *Find(HANDLE h) const {
+    const uintptr_t key = reinterpret_cast<uintptr_t>(h);
+    const Slot &home = m_slots[Home(key)];
+    if (home.key == key) return home.obj.get();  // key 0 finds a free slot's null
+    return FindAway(key);
+  }
   template <class T>
   T *Find(HANDLE h, Kind k) const {
     Object *o = Find(h);
@@ -107,10 +121,12 @@ class HandleTable {
     std::unique_ptr<Object> obj;
   };
   size_t Home(uintptr_t key) const { return (key >> 2) & (m_slots.size() - 1); }
+  HandleTable() { Grow(); }
   size_t SlotOf(uintptr_t key) const;  // the slot holding key, or m_slots.size()
+  Object *FindAway(uintptr_t key) const;
   void Grow();
 
-  std::vector<Slot> m_slots;  // a power of two in size, never more than half full
+  std::vector<Slot> m_slots;  // a power of two in size (never 0), never more than half full
   size_t m_live = 0;
   uintptr_t m_next = 0x10000;
   DWORD m_gdiCount = 0;
@@ -123,6 +139,8 @@ inline DC *FindDC(HDC h) { return HandleTable::Get().Find<DC>(h, Kind::DC); }
 Object *StockObject(int i);
 // The 1 x 1 monochrome bitmap every new memory DC holds.
 Bitmap *DefaultBitmap();
+// The pixel every new compatible bitmap starts with (PlatSetNewBitmapColor).
+void SetNewBitmapPixel(uint32_t px);
 
 // COLORREF 0x00BBGGRR <-> surface pixel 0x00RRGGBB; the top byte is dropped.
 inline uint32_t ToPixel(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }

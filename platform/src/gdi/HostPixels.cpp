@@ -31,4 +31,6 @@ PLATAPI BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize) {
   return TRUE;
 }
 
+PLATAPI void PlatSetNewBitmapColor(COLORREF color) { SetNewBitmapPixel(ToPixel(color)); }
+
 }  // extern "C"

@@ -29,6 +29,7 @@ bool ParseIconFile(const uint8_t *bytes, size_t size, IconImage &out);
 struct Icon : Object {
   Icon() : Object(Kind::Icon) {}
   IconImage image;
+  std::vector<uint32_t> keep;  // andMask as whole pixels: all ones to keep, 0 to clear
 };
 
 }  // namespace plat::gdi

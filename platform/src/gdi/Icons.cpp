@@ -9,6 +9,7 @@
 
 #include "gdi/DeviceContext.h"
 #include "gdi/IconImage.h"
+#include "gdi/PixelEngine.h"
 
 using namespace plat::gdi;
 
@@ -19,6 +20,8 @@ const int kSystemIconSize = 32;  // SM_CXICON x SM_CYICON
 HICON AddIcon(IconImage image, bool shared) {
   auto icon = std::make_unique<Icon>();
   icon->image = std::move(image);
+  icon->keep.reserve(icon->image.andMask.size());
+  for (uint8_t bit : icon->image.andMask) icon->keep.push_back(bit ? 0xFFFFFFFFu : 0u);
   icon->stock = shared;  // shared icons are never destroyed and not counted
   return static_cast<HICON>(HandleTable::Get().Add(std::move(icon)));
 }
@@ -189,6 +192,18 @@ WINUSERAPI BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon) {
   if (X < INT_MIN / 4 || X > INT_MAX / 4 || Y < INT_MIN / 4 || Y > INT_MAX / 4) return TRUE;  // far off any device
   const RECT clip = Intersect(RECT{X, Y, X + kSystemIconSize, Y + kSystemIconSize}, DeviceClip(*dc));
   if (IsEmpty(clip) || img.width <= 0 || img.height <= 0) return TRUE;
+  if (img.width == kSystemIconSize && img.height == kSystemIconSize) {
+    // The common case, pixel for pixel: AND with the mask, then XOR with the image.
+    const int n = clip.right - clip.left;
+    for (int y = clip.top; y < clip.bottom; ++y) {
+      uint32_t *row = dc->surface->Row(y) + clip.left;
+      const size_t s = size_t(y - Y) * kSystemIconSize + size_t(clip.left - X);
+      const uint32_t *keep = icon->keep.data() + s;
+      const uint32_t *image = img.xorPixels.data() + s;
+      engine::MaskAndXor(row, keep, image, static_cast<size_t>(n));
+    }
+    return TRUE;
+  }
   // Images of another size are stretched to the system size, nearest pixel.
   for (int y = clip.top; y < clip.bottom; ++y) {
     uint32_t *row = dc->surface->Row(y);

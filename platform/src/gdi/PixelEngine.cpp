@@ -5,6 +5,10 @@
 #include <cwchar>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace plat::gdi::engine {
 
 // Pixels are stored with the C library's wide-character fill, which is
@@ -22,12 +26,35 @@ void Fill(Surface &s, const RECT &r, uint32_t px) {
     FillRun(s.Row(r.top), w * static_cast<size_t>(r.bottom - r.top), px);
     return;
   }
+  if (w == 1) {
+    // An upright line: one store a row.
+    const size_t stride = static_cast<size_t>(s.width);
+    uint32_t *column = s.Row(0) + r.left;
+    const size_t end = static_cast<size_t>(r.bottom) * stride;
+    for (size_t i = static_cast<size_t>(r.top) * stride; i < end; i += stride) column[i] = px;
+    return;
+  }
   if (w < 16) {
-    // Narrow columns, as upright lines and frames make: plain stores.
+    // Narrow columns, as frames make: plain stores.
     for (int y = r.top; y < r.bottom; ++y) std::fill_n(s.Row(y) + r.left, w, px);
     return;
   }
   for (int y = r.top; y < r.bottom; ++y) FillRun(s.Row(y) + r.left, w, px);
+}
+
+void MaskAndXor(uint32_t *d, const uint32_t *keep, const uint32_t *image, size_t n) {
+  size_t i = 0;
+#ifdef __SSE2__
+  const __m128i low24 = _mm_set1_epi32(0xFFFFFF);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+    const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(keep + i));
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(image + i));
+    const __m128i out = _mm_and_si128(_mm_xor_si128(_mm_and_si128(under, k), x), low24);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), out);
+  }
+#endif
+  for (; i < n; ++i) d[i] = ((d[i] & keep[i]) ^ image[i]) & 0xFFFFFF;
 }
 
 void Invert(Surface &s, const RECT &r) {
