@@ -11,9 +11,21 @@ namespace plat::gdi {
 namespace {
 
 // Free lists of object memory by size, in steps of 16 bytes; larger objects
-// use the heap. A block on a list holds the next one.
-const size_t kPoolStep = 16, kPoolClasses = 16;
-void *g_freeBlocks[kPoolClasses];
+// use the heap. A block on a list holds the next one. Under AddressSanitizer
+// every object goes back to the heap, so that a use after DeleteObject is
+// still reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZR_GDI_OBJECT_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZR_GDI_OBJECT_POOL 0
+#endif
+#endif
+#ifndef ZR_GDI_OBJECT_POOL
+#define ZR_GDI_OBJECT_POOL 1
+#endif
+const size_t kPoolStep = 16, kPoolClasses = ZR_GDI_OBJECT_POOL ? 16 : 0;
+void *g_freeBlocks[16];
 
 size_t PoolClass(size_t n) { return (n + kPoolStep - 1) / kPoolStep; }
 

@@ -3,7 +3,31 @@
 #include <algorithm>
 #include <new>
 
+#include <sys/mman.h>
+
+#include <cstdint>
+
 namespace plat {
+
+namespace {
+
+// Surfaces from one huge page on ask for huge pages where the system offers
+// them on request, before their first touch: an upright line crosses a
+// 4 KiB page at every row of a wide surface, a 2 MiB page every few hundred.
+const uintptr_t kHugePage = uintptr_t(2) << 20;
+
+void AdviseHugePages(void *p, size_t nBytes) {
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + nBytes) & ~(kHugePage - 1);
+#ifdef MADV_HUGEPAGE
+  if (end > begin) madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)begin;
+  (void)end;
+#endif
+}
+
+}  // namespace
 
 void Surface::Resize(int w, int h) {
   w = std::max(w, 0);
@@ -11,9 +35,12 @@ void Surface::Resize(int w, int h) {
   if (w > 0 && static_cast<size_t>(w) * static_cast<size_t>(h) > kMaxPixels)
     h = static_cast<int>(kMaxPixels / static_cast<size_t>(w));
   if (w == width && h == height) return;
-  std::vector<uint32_t> next;
+  PixelVector next;
   try {
-    next.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    next.resize(n);
+    AdviseHugePages(next.data(), n * sizeof(uint32_t));
+    std::fill(next.begin(), next.end(), 0u);
   } catch (const std::bad_alloc &) {
     // Without the memory the window has no pixels; drawing on it is clipped
     // away, as on a window entirely off screen.
