@@ -1,33 +1,11 @@
 #include "internal/surface.h"
 
+#include "internal/huge_pages.h"
+
 #include <algorithm>
 #include <new>
 
-#include <sys/mman.h>
-
-#include <cstdint>
-
 namespace plat {
-
-namespace {
-
-// Surfaces from one huge page on ask for huge pages where the system offers
-// them on request, before their first touch: an upright line crosses a
-// 4 KiB page at every row of a wide surface, a 2 MiB page every few hundred.
-const uintptr_t kHugePage = uintptr_t(2) << 20;
-
-void AdviseHugePages(void *p, size_t nBytes) {
-  const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + nBytes) & ~(kHugePage - 1);
-#ifdef MADV_HUGEPAGE
-  if (end > begin) madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-  (void)begin;
-  (void)end;
-#endif
-}
-
-}  // namespace
 
 void Surface::Resize(int w, int h) {
   w = std::max(w, 0);
@@ -39,6 +17,8 @@ void Surface::Resize(int w, int h) {
   try {
     const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
     next.resize(n);
+    // Before the first touch: an upright line crosses a 4 KiB page at every
+    // row of a wide surface, a 2 MiB page every few hundred rows.
     AdviseHugePages(next.data(), n * sizeof(uint32_t));
     std::fill(next.begin(), next.end(), 0u);
   } catch (const std::bad_alloc &) {

@@ -1,9 +1,8 @@
 #include <windows.h>
 
-#include <sys/mman.h>
-
-#include <cstdint>
 #include <cstdlib>
+
+#include "internal/huge_pages.h"
 
 namespace {
 
@@ -11,18 +10,6 @@ namespace {
 // system offers them on request: a large answer buffer written once by the
 // host then costs a few page faults instead of one per 4 KiB.
 const SIZE_T kHugePageHint = SIZE_T(8) << 20;
-const uintptr_t kHugePage = uintptr_t(2) << 20;
-
-void AdviseHugePages(void *p, SIZE_T nBytes) {
-  const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + nBytes) & ~(kHugePage - 1);
-#ifdef MADV_HUGEPAGE
-  if (end > begin) madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-  (void)begin;
-  (void)end;
-#endif
-}
 
 }  // namespace
 
@@ -36,7 +23,7 @@ HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return NULL;
   }
-  if (nBytes >= kHugePageHint) AdviseHugePages(p, nBytes);
+  if (nBytes >= kHugePageHint) plat::AdviseHugePages(p, nBytes);
   return p;
 }
 
