@@ -81,17 +81,20 @@ void HandleTable::Grow() {
 
 HANDLE HandleTable::Add(std::unique_ptr<Object> obj) {
   if ((m_live + 1) * 2 > m_slots.size()) Grow();
+  // The next handle in sequence whose home slot is free: it is then not in
+  // use (a key lies between its home and the first free slot after it), and
+  // every lookup of it finds it at the first probe.
   uintptr_t key;
+  size_t i;
   do {
     key = m_next;
     m_next += 4;
     if (m_next < 0x10000) m_next = 0x10000;
-  } while (SlotOf(key) != m_slots.size());
+    i = Home(key);
+  } while (m_slots[i].key != 0);
   Object *o = obj.get();
   o->handle = reinterpret_cast<HANDLE>(key);
   if (!o->stock) (IsGdiKind(o->kind) ? m_gdiCount : m_userCount)++;
-  size_t i = Home(key);
-  while (m_slots[i].key != 0) i = (i + 1) & (m_slots.size() - 1);
   m_slots[i].key = key;
   m_slots[i].obj = std::move(obj);
   ++m_live;

@@ -115,7 +115,8 @@ class HandleTable {
 
  private:
   // Open addressing with linear probing; handles are multiples of 4 handed
-  // out in sequence, so key / 4 spreads them over the slots. Key 0 is free.
+  // out in sequence, skipping those whose home slot is taken, so key / 4
+  // spreads them over the slots and most sit in their home. Key 0 is free.
   struct Slot {
     uintptr_t key = 0;
     std::unique_ptr<Object> obj;
