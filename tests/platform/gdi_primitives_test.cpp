@@ -221,6 +221,16 @@ TEST(GdiIcon, DrawsTheImageWhereTheMaskIsClearAndKeepsTheRest) {
   // Drawing half off the bitmap is clipped, not refused.
   EXPECT_TRUE(DrawIcon(c.dc(), -4, 35, icon));
   EXPECT_EQ(GetPixel(c.dc(), 0, 36), RGB(255, 0, 0));
+  // Cut at any column, each row shows what the whole image has there.
+  Canvas whole(40, 40, blue);
+  ASSERT_TRUE(DrawIcon(whole.dc(), 0, 0, icon));
+  for (int cut = 1; cut <= 7; ++cut) {
+    Canvas part(40, 40, blue);
+    ASSERT_TRUE(DrawIcon(part.dc(), -cut, 0, icon));
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32 - cut; ++x)
+        ASSERT_EQ(GetPixel(part.dc(), x, y), GetPixel(whole.dc(), x + cut, y)) << cut << ": " << x << "," << y;
+  }
   EXPECT_TRUE(DestroyIcon(icon));
   EXPECT_FALSE(DrawIcon(c.dc(), 0, 0, icon));
 }
