@@ -1,18 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "rect_expect.h"
+
 #include "view/OrderListLayout.h"
 
 namespace {
-
-RECT Rc(LONG l, LONG t, LONG r, LONG b) { return RECT{l, t, r, b}; }
-
-::testing::AssertionResult SameRect(const RECT &a, const RECT &b) {
-  if (a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "{" << a.left << "," << a.top << "," << a.right << ","
-                                       << a.bottom << "} != {" << b.left << "," << b.top << ","
-                                       << b.right << "," << b.bottom << "}";
-}
 
 TEST(ViewOrderListLayout, RowsOfAList250High) {
   RECT rcDraw = OrderListDrawRect(Rc(400, 0, 1215, 250));
