@@ -235,4 +235,4 @@ class AFX_CLASS_EXPORT CMenu : public CObject {
 };
 
 // Registers a window class; a class that exists already counts as success.
-PLATAPI BOOL AFXAPI AfxRegisterClass(WNDCLASS *lpWndClass);
+AFX_SLICE_API BOOL AFXAPI AfxRegisterClass(WNDCLASS *lpWndClass);

@@ -11,7 +11,15 @@
 
 #define AFXAPI
 #define AFX_CDECL
-#define AFX_CLASS_EXPORT PLATAPI
+// The slice lives in the platform library on Linux, whose entry points are
+// marked for export, and inside the module itself on Windows, where it
+// exports nothing.
+#ifdef PLATAPI
+#define AFX_SLICE_API PLATAPI
+#else
+#define AFX_SLICE_API
+#endif
+#define AFX_CLASS_EXPORT AFX_SLICE_API
 #define AFX_STATIC static
 
 class CWinApp;
@@ -108,9 +116,9 @@ struct AFX_MODULE_STATE {
 
 // The module state current on the calling thread; the program's own until
 // something switches it.
-PLATAPI AFX_MODULE_STATE *AFXAPI AfxGetModuleState();
+AFX_SLICE_API AFX_MODULE_STATE *AFXAPI AfxGetModuleState();
 // Makes pNewState current and returns the state it replaces.
-PLATAPI AFX_MODULE_STATE *AFXAPI AfxSetModuleState(AFX_MODULE_STATE *pNewState);
+AFX_SLICE_API AFX_MODULE_STATE *AFXAPI AfxSetModuleState(AFX_MODULE_STATE *pNewState);
 // The calling module's own state: a DLL linked with the regular-DLL start-up
 // gets its own; the program gets the platform's.
 extern "C" AFX_MODULE_STATE *AFXAPI AfxGetStaticModuleState();
@@ -125,10 +133,10 @@ struct AFX_CLASS_EXPORT AFX_MAINTAIN_STATE2 {
 };
 #define AFX_MANAGE_STATE(p) AFX_MAINTAIN_STATE2 _ctlState(p);
 
-PLATAPI CWinApp *AFXAPI AfxGetApp();
-PLATAPI LPCTSTR AFXAPI AfxGetAppName();
-PLATAPI HINSTANCE AFXAPI AfxGetInstanceHandle();
-PLATAPI HINSTANCE AFXAPI AfxGetResourceHandle();
-PLATAPI void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource);
-PLATAPI HINSTANCE AFXAPI AfxLoadLibrary(LPCTSTR lpszModuleName);
-PLATAPI BOOL AFXAPI AfxFreeLibrary(HINSTANCE hInstLib);
+AFX_SLICE_API CWinApp *AFXAPI AfxGetApp();
+AFX_SLICE_API LPCTSTR AFXAPI AfxGetAppName();
+AFX_SLICE_API HINSTANCE AFXAPI AfxGetInstanceHandle();
+AFX_SLICE_API HINSTANCE AFXAPI AfxGetResourceHandle();
+AFX_SLICE_API void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource);
+AFX_SLICE_API HINSTANCE AFXAPI AfxLoadLibrary(LPCTSTR lpszModuleName);
+AFX_SLICE_API BOOL AFXAPI AfxFreeLibrary(HINSTANCE hInstLib);
