@@ -236,3 +236,7 @@ class AFX_CLASS_EXPORT CMenu : public CObject {
 
 // Registers a window class; a class that exists already counts as success.
 AFX_SLICE_API BOOL AFXAPI AfxRegisterClass(WNDCLASS *lpWndClass);
+// Unregisters the classes AfxRegisterClass registered for hInstance; a
+// regular DLL's shut-down on Windows calls it as the module is freed, since
+// Windows keeps a DLL's classes registered after the DLL is gone.
+AFX_SLICE_API void AFXAPI AfxUnregisterModuleClasses(HINSTANCE hInstance);

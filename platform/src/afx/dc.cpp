@@ -3,7 +3,6 @@
 
 #include "afx/gdimaps.h"
 
-using plat::afx::HandleMaps;
 
 CDC::CDC() : m_hDC(NULL), m_hAttribDC(NULL) {}
 
@@ -11,19 +10,19 @@ CDC::~CDC() {
   if (m_hDC) ::DeleteDC(Detach());
 }
 
-CDC *PASCAL CDC::FromHandle(HDC hDC) { return HandleMaps::Get().Dc(hDC); }
+CDC *PASCAL CDC::FromHandle(HDC hDC) { return plat::afx::DcWrapper(hDC); }
 
 BOOL CDC::Attach(HDC hDC) {
   if (!hDC) return FALSE;
   if (m_hDC) Detach();
   m_hDC = m_hAttribDC = hDC;
-  HandleMaps::Get().AttachDc(hDC, this);
+  plat::afx::AttachDc(hDC, this);
   return TRUE;
 }
 
 HDC CDC::Detach() {
   HDC h = m_hDC;
-  if (h) HandleMaps::Get().DetachDc(h, this);
+  if (h) plat::afx::DetachDc(h, this);
   m_hDC = m_hAttribDC = NULL;
   return h;
 }
@@ -37,7 +36,7 @@ BOOL CDC::DeleteDC() {
 
 template <class T>
 static T *Wrap(HGDIOBJ h) {
-  return plat::afx::WrapperAs<T>(HandleMaps::Get().GdiObject(h));
+  return plat::afx::WrapperAs<T>(plat::afx::GdiWrapper(h));
 }
 
 CPen *CDC::SelectObject(CPen *pPen) { return Wrap<CPen>(::SelectObject(m_hDC, pPen ? pPen->m_hObject : NULL)); }

@@ -1,12 +1,17 @@
 #include <afxwin.h>
 
+#include "afx/program_state.h"
+#include "afx/wnd_backend.h"
+
 namespace {
 
 // The program's own module state: the program's instance, no application
 // until the program constructs a CWinApp.
 AFX_MODULE_STATE g_programState;
 
-AFX_MODULE_STATE *ProgramState() {
+}  // namespace
+
+AFX_MODULE_STATE *plat::afx::ProgramState() {
   if (g_programState.m_hCurrentInstanceHandle == NULL) {
     const HMODULE h = GetModuleHandleA(NULL);
     g_programState.m_hCurrentInstanceHandle = h;
@@ -15,13 +20,15 @@ AFX_MODULE_STATE *ProgramState() {
   return &g_programState;
 }
 
+namespace {
+
 // Null stands for the program's state.
 thread_local AFX_MODULE_STATE *t_pCurrentState = nullptr;
 
 }  // namespace
 
 AFX_MODULE_STATE *AFXAPI AfxGetModuleState() {
-  return t_pCurrentState != nullptr ? t_pCurrentState : ProgramState();
+  return t_pCurrentState != nullptr ? t_pCurrentState : plat::afx::ProgramState();
 }
 
 AFX_MODULE_STATE *AFXAPI AfxSetModuleState(AFX_MODULE_STATE *pNewState) {
@@ -30,14 +37,15 @@ AFX_MODULE_STATE *AFXAPI AfxSetModuleState(AFX_MODULE_STATE *pNewState) {
   return previous;
 }
 
-// The program's copy; a regular DLL links its own hidden one from the
-// start-up library, which takes precedence inside that DLL.
-extern "C" PLATAPI AFX_MODULE_STATE *AFXAPI AfxGetStaticModuleState() { return ProgramState(); }
-
 AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE *pNewState)
-    : m_pPrevModuleState(AfxSetModuleState(pNewState)) {}
+    : m_pPrevModuleState(AfxSetModuleState(pNewState)) {
+  plat::afx::EnterModuleCall();
+}
 
-AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2() { AfxSetModuleState(m_pPrevModuleState); }
+AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2() {
+  plat::afx::LeaveModuleCall();
+  AfxSetModuleState(m_pPrevModuleState);
+}
 
 CWinApp *AFXAPI AfxGetApp() { return AfxGetModuleState()->m_pCurrentWinApp; }
 

@@ -2,10 +2,9 @@
 #include <afxwin.h>
 #include <windowsx.h>
 
+#include "afx/wnd_backend.h"
 #include "afx/wnd_erase.h"
 #include "afx/wnd_maps.h"
-#include "internal/afx_window_hooks.h"
-#include "user/wnd.h"
 
 using plat::MapsOf;
 using plat::WndMaps;
@@ -49,15 +48,22 @@ struct AfxWindowLayer {
   static void CallPostNcDestroy(CWnd *pWnd) { pWnd->PostNcDestroy(); }
 };
 
-// Every window a CWnd took over runs this procedure: with the module state
-// of the window's creation current, it hands the message to the CWnd's
-// WindowProc, or to the window's former procedure if no CWnd is left.
-static LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  plat::Wnd *w = plat::FindWndRaw(hWnd);
-  if (w == nullptr) return 0;
-  AFX_MODULE_STATE *state = static_cast<AFX_MODULE_STATE *>(w->afx.moduleState);
-  const WNDPROC super = w->afx.superProc ? w->afx.superProc : DefWindowProcA;
-  AFX_MODULE_STATE *prevState = AfxSetModuleState(state ? state : AfxGetModuleState());
+namespace plat::afx {
+
+bool TakeOverForCreation(HWND hWnd, WNDPROC pfnFormer) {
+  CWnd *pWnd = g_pWndInit;
+  if (pWnd == nullptr) return false;
+  g_pWndInit = nullptr;
+  AfxWindowLayer::Enter(pWnd, hWnd, MapsOf(AfxGetModuleState()));
+  AfxWindowLayer::SetSuper(pWnd, pfnFormer);
+  return true;
+}
+
+LRESULT DispatchToCWnd(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, AFX_MODULE_STATE *pState,
+                       WNDPROC pfnFormer) {
+  const WNDPROC super = pfnFormer ? pfnFormer : DefWindowProcA;
+  EnterModuleCall();
+  AFX_MODULE_STATE *prevState = AfxSetModuleState(pState ? pState : AfxGetModuleState());
   WndMaps *maps = MapsOf(AfxGetModuleState());
   CWnd *pWnd = nullptr;
   if (maps) {
@@ -85,30 +91,11 @@ static LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
     }
   }
   AfxSetModuleState(prevState);
+  LeaveModuleCall();
   return result;
 }
 
-namespace plat {
-
-void AfxWindowCreating(HWND hwnd) {
-  CWnd *pWnd = g_pWndInit;
-  if (pWnd == nullptr) return;
-  g_pWndInit = nullptr;
-  Wnd *w = FindWndRaw(hwnd);
-  if (w == nullptr) return;
-  AFX_MODULE_STATE *state = AfxGetModuleState();
-  w->afx.moduleState = state;
-  w->afx.superProc = w->proc;
-  AfxWindowLayer::Enter(pWnd, hwnd, MapsOf(state));
-  AfxWindowLayer::SetSuper(pWnd, w->proc);
-  w->proc = AfxWndProc;
-}
-
-void AfxWindowDestroyed(HWND hwnd) { ForgetWindowEverywhere(hwnd); }
-
-void AfxIdle() { DeleteAllTemporary(); }
-
-}  // namespace plat
+}  // namespace plat::afx
 
 const CWnd CWnd::wndTop(HWND_TOP);
 const CWnd CWnd::wndBottom(HWND_BOTTOM);
@@ -214,8 +201,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   }
   CWnd *prevInit = g_pWndInit;
   g_pWndInit = this;
-  HWND h = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
-                             cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  HWND h;
+  {
+    plat::afx::CreationWatch watch;
+    h = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
+                          cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  }
   if (g_pWndInit == this) g_pWndInit = prevInit;  // no window was made
   return h != nullptr;
 }

@@ -1,20 +1,8 @@
-// Start-up and shut-down of an MFC regular DLL, linked into each such module
-// (the part Windows keeps in the DLL's own start-up code and DllMain).
-//
-// Load: before any static object of the module is constructed, the module's
-// own state is set up (instance and resource handle = this module) and made
-// current, so that the module's CWinApp registers with it. After the
-// module's static objects are constructed, the application gets its name and
-// InitInstance runs, and the state the loading thread had is restored.
-// Unload: ExitInstance runs under the module's state, before the static
-// objects are destroyed.
-//
-// The finishing step relies on the order of the module's initialisers: this
-// library is linked after the module's own objects, so its ordinary
-// initialiser runs after theirs; the first step has a priority and runs
-// before them all.
+// The module state of an MFC regular DLL and the steps of its start-up and
+// shut-down, linked into each such module.
 #include <afxwin.h>
 
+#include "dll_state.h"
 
 namespace {
 
@@ -39,7 +27,9 @@ void DeriveAppName(HMODULE hModule) {
     }
 }
 
-__attribute__((constructor(101))) void AfxDllBeginStartup() {
+}  // namespace
+
+void afxdll::BeginStartup() {
   HMODULE hModule = NULL;
   GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                      reinterpret_cast<LPCSTR>(&g_moduleState), &hModule);
@@ -49,7 +39,7 @@ __attribute__((constructor(101))) void AfxDllBeginStartup() {
   g_pLoaderState = AfxSetModuleState(&g_moduleState);
 }
 
-__attribute__((constructor)) void AfxDllFinishStartup() {
+void afxdll::FinishStartup() {
   CWinApp *app = g_moduleState.m_pCurrentWinApp;
   if (app != nullptr) {
     if (app->m_pszAppName == nullptr) {
@@ -58,8 +48,8 @@ __attribute__((constructor)) void AfxDllFinishStartup() {
     }
     g_moduleState.m_lpszCurrentAppName = app->m_pszAppName;
     app->m_hInstance = g_moduleState.m_hCurrentInstanceHandle;
-    // A failing InitInstance cannot fail the load on this platform; the
-    // module stays loaded with its application initialised as far as it got.
+    // A failing InitInstance does not fail the load; the module stays
+    // loaded with its application initialised as far as it got.
     try {
       app->InitInstance();
     } catch (...) {
@@ -68,7 +58,7 @@ __attribute__((constructor)) void AfxDllFinishStartup() {
   AfxSetModuleState(g_pLoaderState);
 }
 
-__attribute__((destructor)) void AfxDllShutdown() {
+void afxdll::Shutdown() {
   AFX_MODULE_STATE *previous = AfxSetModuleState(&g_moduleState);
   if (CWinApp *app = g_moduleState.m_pCurrentWinApp) {
     try {
@@ -79,6 +69,4 @@ __attribute__((destructor)) void AfxDllShutdown() {
   AfxSetModuleState(previous);
 }
 
-}  // namespace
-
-extern "C" AFX_MODULE_STATE *AFXAPI AfxGetStaticModuleState() { return &g_moduleState; }
+AFX_MODULE_STATE *afxdll::ModuleState() { return &g_moduleState; }
