@@ -15,6 +15,8 @@
 
 #include "../../fuzz/ProductDriver.h"
 
+#include "support/TestTerminal.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's own count of the bytes it has handed out.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -25,7 +27,7 @@ static long long AllocatedBytes() { return static_cast<long long>(mallinfo2().uo
 
 TEST(ProductCorpusTest, EveryInputKeepsTheModuleSoundAndLeavesNothingBehind) {
   product_drive::ProductDriver driver;
-  ASSERT_TRUE(driver.Start("./ZR_Arbitrage.so")) << driver.Failure();
+  ASSERT_TRUE(driver.Start(zrtest::kPluginFile)) << driver.Failure();
   const std::string dir = std::string(ZR_SOURCE_DIR) + "/fuzz/corpus/product";
   DIR *pDir = opendir(dir.c_str());
   ASSERT_NE(nullptr, pDir) << dir;

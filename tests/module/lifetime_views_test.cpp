@@ -246,7 +246,7 @@ TEST(ModuleUnload, ViewsLeftOpenAreClosedAndTheHostWindowsStaySafe) {
                                    wc.hInstance, NULL);
   std::vector<HWND> slots;
   for (int i = 0; i < 2; ++i) {
-    HMODULE hModule = LoadLibraryA("./ZR_Arbitrage.so");
+    HMODULE hModule = LoadLibraryA(zrtest::kPluginFile);
     ASSERT_NE(hModule, nullptr);
     auto pfnShow = reinterpret_cast<int(CDECL *)(HWND, DWORD, UINT)>(
         reinterpret_cast<void (*)()>(GetProcAddress(hModule, "ZR_ShowModule")));

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestTerminal.h"
+
 namespace {
 
-const char kPlugin[] = "./ZR_Arbitrage.so";
+const char *const kPlugin = zrtest::kPluginFile;
 
 template <typename Func>
 Func ProcAs(FARPROC proc) {

@@ -21,6 +21,10 @@
 
 namespace zrtest {
 
+// The plug-in's file beside the test programs (ZR_Arbitrage.so, or
+// ZR_Arbitrage.dll in the Windows build).
+constexpr char kPluginFile[] = ZR_TEST_PLUGIN_FILE;
+
 // The terminal's side of the plug-in's binary interface.
 struct TerminalColourBlock {
   BYTE abyData[160];
@@ -130,7 +134,7 @@ class TestTerminal {
   // Loads the plug-in and starts it as a terminal does: module information,
   // InitModule, both callbacks, the default scheme. Frame: a visible
   // top-level window at (0, 0) of the given size.
-  explicit TestTerminal(const char *pszPlugin = "./ZR_Arbitrage.so", int nFrameWidth = 1280,
+  explicit TestTerminal(const char *pszPlugin = kPluginFile, int nFrameWidth = 1280,
                         int nFrameHeight = 900);
   // Closes every slot the terminal showed (ZR_ExitModule), then UnInitModule,
   // the windows, the menu handler and the library.

@@ -1,0 +1,24 @@
+// The host extensions the end-to-end tests use, made of plain Win32 for the
+// tests' Windows build. They are not the stand-in's: time is real (the
+// clock "advances" by pumping messages while it passes), a popup menu is
+// answered from a hook on the owner's WM_INITMENUPOPUP, pixels are read back
+// through a window DC, and there is no PNG file support.
+#pragma once
+
+#include <windows.h>
+
+#include <stdint.h>
+
+void PlatAdvanceClock(DWORD milliseconds);
+
+typedef UINT (*PLATMENUHANDLER)(HMENU menu, UINT flags, int x, int y, HWND owner, void *context);
+void PlatSetMenuHandler(PLATMENUHANDLER handler, void *context);
+
+// 32-bit 0x00RRGGBB pixels of hWnd and its visible children, rows top down;
+// a NULL buffer asks for the size.
+BOOL PlatComposeWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width, int *height);
+
+BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize);
+// No PNG support in this build: FALSE and NULL.
+BOOL PlatSaveDCPng(HDC hdc, LPCSTR pszPath);
+HBITMAP PlatLoadPngBitmap(LPCSTR pszPath);
