@@ -27,10 +27,10 @@ Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 
-export WINEPREFIX=$prefix DISPLAY=":$display" WINEDEBUG=-all LC_ALL=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot -i >/dev/null 2>&1
+export WINEPREFIX=$prefix DISPLAY=":$display" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+scripts/wine-run.sh wineboot -i >/dev/null 2>&1
 # The terminal's "宋体" is drawn with the face the stand-in uses for it.
-face=$(build/default/bin/varnel info --font-face "宋体" 2>/dev/null || echo "WenQuanYi Zen Hei Sharp")
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "宋体" /t REG_SZ /d "$face" /f >/dev/null 2>&1
+scripts/wine-run.sh reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "宋体" /t REG_SZ \
+  /d "${ZR_WINE_SONG_FACE:-WenQuanYi Zen Hei Sharp}" /f >/dev/null 2>&1
 
-ctest --preset win32 "$@"
+ctest --preset win32 -j "$(nproc)" "$@"

@@ -6,7 +6,11 @@ namespace zrtest {
 
 Canvas::Canvas(int w, int h, COLORREF fill) : m_w(w), m_h(h) {
   m_hdc = CreateCompatibleDC(NULL);
-  m_bitmap = CreateCompatibleBitmap(m_hdc, w, h);
+  // Made from the screen's DC: one made from a new memory DC would be
+  // monochrome, like the 1 x 1 bitmap such a DC starts with.
+  HDC hdcScreen = GetDC(NULL);
+  m_bitmap = CreateCompatibleBitmap(hdcScreen, w, h);
+  ReleaseDC(NULL, hdcScreen);
   m_old = SelectObject(m_hdc, m_bitmap);
   Fill(fill);
 }

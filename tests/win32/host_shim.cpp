@@ -7,10 +7,12 @@ namespace {
 PLATMENUHANDLER g_pfnMenu = nullptr;
 void *g_pMenuContext = nullptr;
 HHOOK g_hMenuHook = nullptr;
+UINT g_nChosen = 0;  // posted to the owner once the menu loop has ended
 
 // TrackPopupMenu sends the owner WM_INITMENUPOPUP before the menu shows:
 // the handler picks a command (or none), the menu is ended, and a chosen
-// command reaches the owner as WM_COMMAND afterwards, as a click would.
+// command is posted to the owner as the menu loop ends, so it arrives after
+// TrackPopupMenu returns, as a click's would.
 // Flags and position are not known here: 0 and the cursor's position.
 LRESULT CALLBACK MenuHook(int nCode, WPARAM wParam, LPARAM lParam) {
   if (nCode == HC_ACTION) {
@@ -20,8 +22,11 @@ LRESULT CALLBACK MenuHook(int nCode, WPARAM wParam, LPARAM lParam) {
       GetCursorPos(&pt);
       const UINT nCommand =
           g_pfnMenu(reinterpret_cast<HMENU>(msg->wParam), 0, pt.x, pt.y, msg->hwnd, g_pMenuContext);
+      g_nChosen = nCommand;
       EndMenu();
-      if (nCommand != 0) PostMessageA(msg->hwnd, WM_COMMAND, nCommand, 0);
+    } else if (msg->message == WM_EXITMENULOOP && g_nChosen != 0) {
+      PostMessageA(msg->hwnd, WM_COMMAND, g_nChosen, 0);
+      g_nChosen = 0;
     }
   }
   return CallNextHookEx(g_hMenuHook, nCode, wParam, lParam);
