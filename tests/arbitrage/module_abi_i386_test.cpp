@@ -18,12 +18,20 @@
 // the argument block to a 16-byte aligned stack top, calls fn and returns
 // how far the stack pointer moved up during the call (the bytes the callee
 // removed).
-asm(R"(
-  .text
-  .globl zr_call_with_stack
-  .hidden zr_call_with_stack
-  .type zr_call_with_stack, @function
-zr_call_with_stack:
+// ELF and PE spell the symbol and its bookkeeping differently: PE puts an
+// underscore before C names and has no symbol types, sizes or visibility.
+#if defined(_WIN32)
+#define ZR_ASM_NAME "_zr_call_with_stack"
+#define ZR_ASM_PROLOGUE ""
+#define ZR_ASM_EPILOGUE ""
+#else
+#define ZR_ASM_NAME "zr_call_with_stack"
+#define ZR_ASM_PROLOGUE ".hidden zr_call_with_stack\n  .type zr_call_with_stack, @function\n"
+#define ZR_ASM_EPILOGUE ".size zr_call_with_stack, .-zr_call_with_stack\n"
+#endif
+asm(".text\n"
+    ".globl " ZR_ASM_NAME "\n" ZR_ASM_PROLOGUE ZR_ASM_NAME ":\n"
+    R"(
   push %ebp
   mov %esp, %ebp
   push %ebx
@@ -48,8 +56,7 @@ zr_call_with_stack:
   pop %ebx
   pop %ebp
   ret
-  .size zr_call_with_stack, .-zr_call_with_stack
-)");
+)" ZR_ASM_EPILOGUE);
 extern "C" int zr_call_with_stack(const void *fn, const void *args, unsigned bytes);
 
 namespace {

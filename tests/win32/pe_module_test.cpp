@@ -1,0 +1,91 @@
+// ZR_Arbitrage.dll as Windows loads it: its export table, its imports and
+// its resources, read from the loaded image's own headers.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+class LoadedImage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_hModule = LoadLibraryA("ZR_Arbitrage.dll");
+    ASSERT_NE(m_hModule, nullptr);
+    m_pBase = reinterpret_cast<const BYTE *>(m_hModule);
+    const auto *dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(m_pBase);
+    ASSERT_EQ(dos->e_magic, IMAGE_DOS_SIGNATURE);
+    m_pNt = reinterpret_cast<const IMAGE_NT_HEADERS32 *>(m_pBase + dos->e_lfanew);
+    ASSERT_EQ(m_pNt->Signature, IMAGE_NT_SIGNATURE);
+  }
+  void TearDown() override {
+    if (m_hModule) FreeLibrary(m_hModule);
+  }
+  const IMAGE_DATA_DIRECTORY &Directory(int n) const { return m_pNt->OptionalHeader.DataDirectory[n]; }
+  template <class T>
+  const T *At(DWORD rva) const {
+    return reinterpret_cast<const T *>(m_pBase + rva);
+  }
+
+  HMODULE m_hModule = nullptr;
+  const BYTE *m_pBase = nullptr;
+  const IMAGE_NT_HEADERS32 *m_pNt = nullptr;
+};
+
+TEST_F(LoadedImage, ThirtyTwoBitDllWithTwelveNamesOnNineEntryPointsByAlphabeticalOrdinal) {
+  EXPECT_EQ(m_pNt->FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
+  EXPECT_TRUE(m_pNt->FileHeader.Characteristics & IMAGE_FILE_DLL);
+  const IMAGE_DATA_DIRECTORY &dir = Directory(IMAGE_DIRECTORY_ENTRY_EXPORT);
+  ASSERT_NE(dir.VirtualAddress, 0u);
+  const auto *exp = At<IMAGE_EXPORT_DIRECTORY>(dir.VirtualAddress);
+  EXPECT_EQ(exp->Base, 1u);
+  ASSERT_EQ(exp->NumberOfNames, 12u);
+  ASSERT_EQ(exp->NumberOfFunctions, 12u);
+  const DWORD *names = At<DWORD>(exp->AddressOfNames);
+  const WORD *ordinals = At<WORD>(exp->AddressOfNameOrdinals);
+  const DWORD *functions = At<DWORD>(exp->AddressOfFunctions);
+  std::map<std::string, DWORD> ordinalOf, entryOf;
+  for (DWORD i = 0; i < exp->NumberOfNames; ++i) {
+    const std::string name = At<char>(names[i]);
+    ordinalOf[name] = exp->Base + ordinals[i];
+    entryOf[name] = functions[ordinals[i]];
+  }
+  const char *const expected[] = {"ZR_ArrangeWnd",       "ZR_ExitModule",  "ZR_GetCurrentGPInfo", "ZR_GetModuleInfo",
+                                  "ZR_InitModule",       "ZR_ProcMsg",     "ZR_RegisterCallBack", "ZR_SetCurrentGPCode",
+                                  "ZR_SetScheme",        "ZR_ShowFunc",    "ZR_ShowModule",       "ZR_UnInitModule"};
+  for (DWORD n = 0; n < 12; ++n) EXPECT_EQ(ordinalOf[expected[n]], n + 1) << expected[n];
+  EXPECT_EQ(entryOf["ZR_SetCurrentGPCode"], entryOf["ZR_InitModule"]);
+  EXPECT_EQ(entryOf["ZR_ShowFunc"], entryOf["ZR_InitModule"]);
+  EXPECT_EQ(entryOf["ZR_GetCurrentGPInfo"], entryOf["ZR_UnInitModule"]);
+  std::set<DWORD> entries;
+  for (const auto &e : entryOf) entries.insert(e.second);
+  EXPECT_EQ(entries.size(), 9u);
+}
+
+// The system's libraries and the C runtime only: GradientFill's msimg32 is
+// loaded at run time, and the C++ runtime is linked in.
+TEST_F(LoadedImage, ImportsOnlyGdiUserKernelAndTheCRuntime) {
+  const IMAGE_DATA_DIRECTORY &dir = Directory(IMAGE_DIRECTORY_ENTRY_IMPORT);
+  ASSERT_NE(dir.VirtualAddress, 0u);
+  std::set<std::string> dlls;
+  for (const auto *imp = At<IMAGE_IMPORT_DESCRIPTOR>(dir.VirtualAddress); imp->Name != 0; ++imp) {
+    std::string name = At<char>(imp->Name);
+    for (char &c : name) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    dlls.insert(name);
+  }
+  EXPECT_EQ(dlls, (std::set<std::string>{"GDI32.DLL", "KERNEL32.DLL", "MSVCRT.DLL", "USER32.DLL"}));
+}
+
+TEST_F(LoadedImage, IconsCursorAndVersionAreResourcesOfTheImage) {
+  EXPECT_NE(FindResourceA(m_hModule, MAKEINTRESOURCEA(16002), MAKEINTRESOURCEA(14)), nullptr);  // RT_GROUP_ICON
+  EXPECT_NE(FindResourceA(m_hModule, MAKEINTRESOURCEA(16003), MAKEINTRESOURCEA(14)), nullptr);
+  EXPECT_NE(FindResourceA(m_hModule, MAKEINTRESOURCEA(16011), MAKEINTRESOURCEA(12)), nullptr);  // RT_GROUP_CURSOR
+  EXPECT_NE(FindResourceA(m_hModule, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(16)), nullptr);      // RT_VERSION
+  EXPECT_NE(LoadIconA(m_hModule, MAKEINTRESOURCEA(16002)), nullptr);
+  EXPECT_NE(LoadCursorA(m_hModule, MAKEINTRESOURCEA(16011)), nullptr);
+}
+
+}  // namespace
