@@ -41,6 +41,15 @@ void ReleaseSelections(DC &dc) {
   if (dc.bitmap && dc.bitmap->selectedInto == &dc) dc.bitmap->selectedInto = nullptr;
 }
 
+// The new DC's handle, with the stock pen, brush and font selected; NULL
+// when the handle table is full.
+HDC AddDC(std::unique_ptr<DC> dc) {
+  DC &added = *dc;
+  HDC h = static_cast<HDC>(HandleTable::Get().Add(std::move(dc)));
+  if (h) SelectDefaults(added);
+  return h;
+}
+
 void Destroy(HDC hdc, DC &dc) {
   ReleaseSelections(dc);
   ForgetWrappers(dc);
@@ -56,8 +65,7 @@ HDC CreateSurfaceDC(SurfacePtr surface, const RECT &clip, HWND owner) {
   dc->owner = owner;
   dc->surface = std::move(surface);
   dc->clip = dc->surface ? gdi::Intersect(clip, RECT{0, 0, dc->surface->width, dc->surface->height}) : RECT{};
-  SelectDefaults(*dc);
-  return static_cast<HDC>(gdi::HandleTable::Get().Add(std::move(dc)));
+  return AddDC(std::move(dc));
 }
 
 void DestroySurfaceDC(HDC hdc) {
@@ -75,8 +83,7 @@ WINGDIAPI HDC WINAPI CreateCompatibleDC(HDC hdc) {
   dc->clip = kNoClip;
   dc->bitmap = DefaultBitmap();
   dc->surface = dc->bitmap->surface;
-  SelectDefaults(*dc);
-  return static_cast<HDC>(HandleTable::Get().Add(std::move(dc)));
+  return AddDC(std::move(dc));
 }
 
 WINGDIAPI BOOL WINAPI DeleteDC(HDC hdc) {
