@@ -1,5 +1,5 @@
-// KERNEL32: arithmetic, local memory, libraries and their resources, the
-// last-error value. MBCS build: the plain names are the A functions.
+// KERNEL32: arithmetic, local memory, debug output, libraries and their
+// resources, the last-error value. MBCS build: the plain names are the A functions.
 #pragma once
 
 #include <windef.h>
@@ -62,6 +62,16 @@ WINBASEAPI int WINAPI lstrlenA(LPCSTR lpString);
 WINBASEAPI LPSTR WINAPI lstrcpynA(LPSTR lpString1, LPCSTR lpString2, int iMaxLength);
 #define lstrlen lstrlenA
 #define lstrcpyn lstrcpynA
+
+// ---- debugging ----
+
+// Sends the text to the debugger. This platform has none: it writes the text,
+// as it stands (no line end added), to standard error when the environment
+// variable ZR_DEBUG_OUTPUT is set to anything but "" or "0" at the first
+// call, and otherwise drops it. NULL sends nothing. The platform reports
+// here, once per process each, what it does otherwise than Windows would.
+WINBASEAPI void WINAPI OutputDebugStringA(LPCSTR lpOutputString);
+#define OutputDebugString OutputDebugStringA
 
 // ---- processes and libraries ----
 

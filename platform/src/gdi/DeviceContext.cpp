@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "internal/approximation.h"
+
 namespace plat::gdi {
 
 RECT Intersect(const RECT &a, const RECT &b) {
@@ -215,7 +217,9 @@ WINGDIAPI int WINAPI GetDeviceCaps(HDC hdc, int index) {
     case BITSPIXEL: return dc->bitmap ? dc->bitmap->bitsPixel : 32;
     case LOGPIXELSX:
     case LOGPIXELSY: return 96;
-    default: return 0;
+    default:
+      plat::ReportApproximation("GetDeviceCaps: index %d is not answered: 0", index);
+      return 0;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "gdi/GdiObjects.h"
 
 #include "gdi/DeviceContext.h"
+#include "internal/approximation.h"
 
 #include <algorithm>
 #include <cstring>
@@ -148,7 +149,11 @@ void SetNewBitmapPixel(uint32_t px) { g_newBitmapPixel = px; }
 static HBITMAP NewBitmap(int cx, int cy, int bitsPixel, bool compatible = false) {
   if (cx < 0 || cy < 0) return nullptr;
   if (cx == 0 || cy == 0) cx = cy = 1;
-  if (uint64_t(cx) * uint64_t(cy) > kMaxBitmapPixels) return nullptr;
+  if (uint64_t(cx) * uint64_t(cy) > kMaxBitmapPixels) {
+    plat::ReportApproximation("a bitmap of %d x %d pixels is above this platform's limit of 2^26 pixels: none is made",
+                              cx, cy);
+    return nullptr;
+  }
   try {
     auto b = std::make_unique<Bitmap>();
     b->bitsPixel = bitsPixel;
@@ -173,6 +178,11 @@ WINGDIAPI HGDIOBJ WINAPI GetStockObject(int i) {
 
 WINGDIAPI HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
   if (iStyle < PS_SOLID || iStyle > PS_INSIDEFRAME) return nullptr;
+  if (cWidth <= 1 && iStyle >= PS_DASH && iStyle <= PS_DASHDOTDOT)
+    plat::ReportApproximation("CreatePen: style %d (dashes or dots) is drawn solid", iStyle);
+  if (cWidth > 1 && iStyle != PS_NULL)
+    plat::ReportApproximation("CreatePen: a pen %d pixels wide draws squares along the thin line (no round ends), "
+                              "and Rectangle frames one pixel wide with it", cWidth);
   auto p = std::make_unique<Pen>();
   p->style = iStyle;
   p->width = cWidth < 1 ? 1 : cWidth;
@@ -188,6 +198,12 @@ WINGDIAPI HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
 
 WINGDIAPI HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf) {
   if (!lplf) return nullptr;
+  if (lplf->lfEscapement != 0 || lplf->lfOrientation != 0)
+    plat::ReportApproximation("CreateFont: escapement %d and orientation %d are ignored: text is drawn level",
+                              static_cast<int>(lplf->lfEscapement), static_cast<int>(lplf->lfOrientation));
+  if (lplf->lfWidth != 0)
+    plat::ReportApproximation("CreateFont: width %d is ignored: characters keep the face's own width",
+                              static_cast<int>(lplf->lfWidth));
   auto f = std::make_unique<Font>();
   f->lf = *lplf;
   f->lf.lfFaceName[LF_FACESIZE - 1] = '\0';
@@ -226,7 +242,11 @@ WINGDIAPI HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
 }
 
 WINGDIAPI HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const void *lpBits) {
-  if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) return nullptr;
+  if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) {
+    plat::ReportApproximation("CreateBitmap: %u planes of %u bits per pixel are not supported (only 1 of 1 or 32): "
+                              "no bitmap", nPlanes, nBitCount);
+    return nullptr;
+  }
   HBITMAP h = NewBitmap(nWidth, nHeight, static_cast<int>(nBitCount));
   Bitmap *b = HandleTable::Get().Find<Bitmap>(h, Kind::Bitmap);
   if (!b || !lpBits) return h;
@@ -311,5 +331,6 @@ WINUSERAPI DWORD WINAPI GetGuiResources(HANDLE, DWORD uiFlags) {
   const HandleTable &t = HandleTable::Get();
   if (uiFlags == GR_GDIOBJECTS) return t.GdiCount();
   if (uiFlags == GR_USEROBJECTS) return t.UserCount();
+  plat::ReportApproximation("GetGuiResources: flags %u are not answered: 0", static_cast<unsigned>(uiFlags));
   return 0;
 }

@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 
+#include "internal/approximation.h"
+
 HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) {
+  if (uFlags & LMEM_MOVEABLE) plat::ReportApproximation("LocalAlloc: LMEM_MOVEABLE gives a fixed block");
+  if (uFlags & ~UINT(LMEM_MOVEABLE | LMEM_ZEROINIT))
+    plat::ReportApproximation("LocalAlloc: flags %#x are ignored", uFlags & ~UINT(LMEM_MOVEABLE | LMEM_ZEROINIT));
   // malloc(0) may return NULL; Windows hands out a block even for 0 bytes.
   const SIZE_T nBytes = uBytes == 0 ? 1 : uBytes;
   // calloc takes large zeroed blocks straight from fresh pages, so a big
