@@ -106,7 +106,6 @@ WINBASEAPI BOOL WINAPI GetModuleHandleExA(DWORD dwFlags, LPCSTR lpModuleName, HM
 WINBASEAPI DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize);
 // The pseudo-handle (HANDLE)-1 that stands for the calling process.
 WINBASEAPI HANDLE WINAPI GetCurrentProcess(void);
-WINBASEAPI DWORD WINAPI GetCurrentProcessId(void);
 
 #define LoadLibrary LoadLibraryA
 #define GetModuleHandle GetModuleHandleA

@@ -218,5 +218,3 @@ DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) 
 }
 
 HANDLE WINAPI GetCurrentProcess(void) { return reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)); }
-
-DWORD WINAPI GetCurrentProcessId(void) { return static_cast<DWORD>(getpid()); }
