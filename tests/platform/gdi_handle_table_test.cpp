@@ -1,9 +1,13 @@
 // The handle table under churn: thousands of objects made and deleted in an
-// interleaved order, so that the table grows and closes gaps many times; every
-// live handle must still find its own object and no deleted one any.
+// interleaved order, so that entries are freed and used again many times;
+// every live handle must still find its own object and no deleted one any.
+// Stale and made-up handles find nothing, and a full table refuses new
+// objects without losing any.
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "support/pixels.h"
@@ -51,10 +55,9 @@ TEST(GdiHandleTable, EachHandleNamesTheObjectItWasGiven) {
   }
 }
 
-// Handles are handed out in sequence, so a long run of short-lived objects
-// wraps around the table many times and lands on the slots of long-lived
-// ones; deleting those must not lose the objects that were placed past them.
-TEST(GdiHandleTable, ObjectsPlacedPastOthersStayFoundWhenThoseGo) {
+// Long-lived objects among a long run of short-lived ones: deleting either
+// kind must not lose any other.
+TEST(GdiHandleTable, LongLivedObjectsOutlastChurnAroundThem) {
   auto colour = [](uint32_t n) { return RGB(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0x7F); };
   struct Entry {
     HBRUSH h;
@@ -92,6 +95,76 @@ TEST(GdiHandleTable, ObjectsPlacedPastOthersStayFoundWhenThoseGo) {
     for (const Entry &e : young) ASSERT_TRUE(holds(e, colour(e.n))) << "young " << e.n;
   }
   for (const Entry &e : young) DeleteObject(e.h);
+}
+
+// An object made and deleted over and over, as a paint does with its pens:
+// no deleted handle comes back, so a stale one never names a newer object.
+// A 32-bit handle has only 16 bits of generation, which one entry used again
+// at once would run through in 65,536 rounds.
+TEST(GdiHandleTable, DeletedHandlesDoNotComeBackThroughLongChurn) {
+  HBRUSH stale = CreateSolidBrush(RGB(1, 2, 3));
+  ASSERT_TRUE(DeleteObject(stale));
+  std::unordered_set<uintptr_t> seen{reinterpret_cast<uintptr_t>(stale)};
+  for (int i = 0; i < 150000; ++i) {
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(i & 0xFF, 0, 0));
+    ASSERT_NE(pen, nullptr);
+    ASSERT_TRUE(seen.insert(reinterpret_cast<uintptr_t>(pen)).second) << "handle " << pen << " again at " << i;
+    ASSERT_TRUE(DeleteObject(pen));
+  }
+  EXPECT_EQ(GetObjectType(stale), 0u);
+  EXPECT_FALSE(DeleteObject(stale));
+}
+
+TEST(GdiHandleTable, MadeUpHandlesFindNothing) {
+  HBRUSH live = CreateSolidBrush(RGB(9, 9, 9));
+  const uintptr_t v = reinterpret_cast<uintptr_t>(live);
+  const uintptr_t cases[] = {0, 1, 4, 0xFFFF, 0x10000, v ^ 0x10000, v + 0x10000, v & 0xFFFF,
+                             UINTPTR_MAX, UINTPTR_MAX - 0xFFFF, UINTPTR_MAX & ~uintptr_t(0xFFFF)};
+  for (uintptr_t c : cases) {
+    HGDIOBJ h = reinterpret_cast<HGDIOBJ>(c);
+    LOGBRUSH lb{};
+    EXPECT_EQ(GetObjectType(h), 0u) << std::hex << c;
+    EXPECT_EQ(GetObjectA(h, sizeof lb, &lb), 0) << std::hex << c;
+    EXPECT_FALSE(DeleteObject(h)) << std::hex << c;
+  }
+  EXPECT_EQ(GetObjectType(live), static_cast<DWORD>(OBJ_BRUSH));
+  EXPECT_TRUE(DeleteObject(live));
+}
+
+// As on Windows, a process has a bounded number of handles: past it,
+// creation fails with NULL, every object made before stays whole, the stock
+// objects still come, and a deleted object makes room again.
+TEST(GdiHandleTable, AFullTableRefusesNewObjectsAndKeepsTheOld) {
+  const DWORD baseline = zrtest::GdiObjectCount();
+  std::vector<HBRUSH> made;
+  for (;;) {
+    HBRUSH h = CreateSolidBrush(RGB(made.size() & 0xFF, (made.size() >> 8) & 0xFF, 0));
+    if (!h) break;
+    made.push_back(h);
+    ASSERT_LT(made.size(), 70000u) << "no limit";
+  }
+  EXPECT_GT(made.size(), 60000u);
+  EXPECT_EQ(zrtest::GdiObjectCount(), baseline + made.size());
+  EXPECT_EQ(CreatePen(PS_SOLID, 1, 0), nullptr);
+  EXPECT_EQ(CreateCompatibleDC(nullptr), nullptr);
+  for (int i = WHITE_BRUSH; i <= DC_PEN; ++i) {
+    if (i == 9 || i == 15) continue;  // no brush, pen or font has these numbers
+    EXPECT_NE(GetStockObject(i), nullptr) << i;
+  }
+
+  ASSERT_TRUE(DeleteObject(made.back()));
+  made.back() = CreateSolidBrush(RGB(0xFF, 0xFF, 0));
+  ASSERT_NE(made.back(), nullptr);
+  for (size_t i = 0; i + 1 < made.size(); ++i) {
+    LOGBRUSH lb{};
+    ASSERT_EQ(GetObjectA(made[i], sizeof lb, &lb), static_cast<int>(sizeof lb)) << i;
+    ASSERT_EQ(lb.lbColor, RGB(i & 0xFF, (i >> 8) & 0xFF, 0)) << i;
+  }
+  for (HBRUSH h : made) ASSERT_TRUE(DeleteObject(h));
+  EXPECT_EQ(zrtest::GdiObjectCount(), baseline);
+  HDC dc = CreateCompatibleDC(nullptr);
+  EXPECT_NE(dc, nullptr);
+  DeleteDC(dc);
 }
 
 }  // namespace

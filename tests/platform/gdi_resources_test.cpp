@@ -66,9 +66,12 @@ TEST_F(GdiModuleResources, IconsAndCursorLoadByIdAsSharedHandles) {
   EXPECT_EQ(LoadIconA(m_module, MAKEINTRESOURCE(16011)), nullptr);    // a cursor, not an icon
   EXPECT_EQ(LoadCursorA(m_module, MAKEINTRESOURCE(16002)), nullptr);  // an icon, not a cursor
   EXPECT_EQ(LoadIconA(m_module, MAKEINTRESOURCE(1)), nullptr);
-  // Destroying a shared icon leaves it usable for everyone else.
+  // Destroying a shared icon or cursor leaves it usable for everyone else.
   EXPECT_TRUE(DestroyIcon(up));
   EXPECT_EQ(LoadIconA(m_module, MAKEINTRESOURCE(16002)), up);
+  EXPECT_TRUE(DestroyCursor(cursor));
+  EXPECT_EQ(LoadCursorA(m_module, MAKEINTRESOURCE(16011)), cursor);
+  EXPECT_FALSE(DestroyCursor(reinterpret_cast<HCURSOR>(0x7FFF0)));
 
   ICONINFO info{};
   ASSERT_TRUE(GetIconInfo(cursor, &info));

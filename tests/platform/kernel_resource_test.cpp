@@ -46,6 +46,20 @@ TEST_F(ModuleResources, IconAndCursorAreTheWholeImageFiles) {
   EXPECT_EQ(Resource(MAKEINTRESOURCE(IDC_FIXTURE), RT_GROUP_CURSOR), cursor);
 }
 
+// FreeResource is obsolete: it returns FALSE and the data stays while the
+// module is loaded.
+TEST_F(ModuleResources, FreeResourceLeavesTheDataInPlace) {
+  HRSRC hRes = FindResourceA(m_hModule, MAKEINTRESOURCE(IDI_FIXTURE), RT_GROUP_ICON);
+  ASSERT_NE(hRes, nullptr);
+  HGLOBAL hData = LoadResource(m_hModule, hRes);
+  const BYTE *p = static_cast<const BYTE *>(LockResource(hData));
+  ASSERT_NE(p, nullptr);
+  const std::vector<BYTE> before(p, p + SizeofResource(m_hModule, hRes));
+  EXPECT_FALSE(FreeResource(hData));
+  EXPECT_EQ(std::vector<BYTE>(p, p + before.size()), before);
+  EXPECT_EQ(LockResource(LoadResource(m_hModule, hRes)), p);
+}
+
 TEST_F(ModuleResources, MissingIdTypeOrModuleFailWithTheirErrors) {
   SetLastError(0);
   EXPECT_EQ(FindResourceA(m_hModule, MAKEINTRESOURCE(999), RT_GROUP_ICON), nullptr);

@@ -1,5 +1,5 @@
-// KERNEL32: arithmetic, local memory, libraries and their resources, the
-// last-error value. MBCS build: the plain names are the A functions.
+// KERNEL32: arithmetic, local memory, debug output, libraries and their
+// resources, the last-error value. MBCS build: the plain names are the A functions.
 #pragma once
 
 #include <windef.h>
@@ -63,6 +63,16 @@ WINBASEAPI LPSTR WINAPI lstrcpynA(LPSTR lpString1, LPCSTR lpString2, int iMaxLen
 #define lstrlen lstrlenA
 #define lstrcpyn lstrcpynA
 
+// ---- debugging ----
+
+// Sends the text to the debugger. This platform has none: it writes the text,
+// as it stands (no line end added), to standard error when the environment
+// variable ZR_DEBUG_OUTPUT is set to anything but "" or "0" at the first
+// call, and otherwise drops it. NULL sends nothing. The platform reports
+// here, once per process each, what it does otherwise than Windows would.
+WINBASEAPI void WINAPI OutputDebugStringA(LPCSTR lpOutputString);
+#define OutputDebugString OutputDebugStringA
+
 // ---- processes and libraries ----
 
 // A module handle is the address at which the module's image starts, as on
@@ -96,7 +106,6 @@ WINBASEAPI BOOL WINAPI GetModuleHandleExA(DWORD dwFlags, LPCSTR lpModuleName, HM
 WINBASEAPI DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize);
 // The pseudo-handle (HANDLE)-1 that stands for the calling process.
 WINBASEAPI HANDLE WINAPI GetCurrentProcess(void);
-WINBASEAPI DWORD WINAPI GetCurrentProcessId(void);
 
 #define LoadLibrary LoadLibraryA
 #define GetModuleHandle GetModuleHandleA

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "internal/approximation.h"
+
 namespace plat::gdi {
 
 RECT Intersect(const RECT &a, const RECT &b) {
@@ -41,6 +43,15 @@ void ReleaseSelections(DC &dc) {
   if (dc.bitmap && dc.bitmap->selectedInto == &dc) dc.bitmap->selectedInto = nullptr;
 }
 
+// The new DC's handle, with the stock pen, brush and font selected; NULL
+// when the handle table is full.
+HDC AddDC(std::unique_ptr<DC> dc) {
+  DC &added = *dc;
+  HDC h = static_cast<HDC>(HandleTable::Get().Add(std::move(dc)));
+  if (h) SelectDefaults(added);
+  return h;
+}
+
 void Destroy(HDC hdc, DC &dc) {
   ReleaseSelections(dc);
   ForgetWrappers(dc);
@@ -56,8 +67,7 @@ HDC CreateSurfaceDC(SurfacePtr surface, const RECT &clip, HWND owner) {
   dc->owner = owner;
   dc->surface = std::move(surface);
   dc->clip = dc->surface ? gdi::Intersect(clip, RECT{0, 0, dc->surface->width, dc->surface->height}) : RECT{};
-  SelectDefaults(*dc);
-  return static_cast<HDC>(gdi::HandleTable::Get().Add(std::move(dc)));
+  return AddDC(std::move(dc));
 }
 
 void DestroySurfaceDC(HDC hdc) {
@@ -75,8 +85,7 @@ WINGDIAPI HDC WINAPI CreateCompatibleDC(HDC hdc) {
   dc->clip = kNoClip;
   dc->bitmap = DefaultBitmap();
   dc->surface = dc->bitmap->surface;
-  SelectDefaults(*dc);
-  return static_cast<HDC>(HandleTable::Get().Add(std::move(dc)));
+  return AddDC(std::move(dc));
 }
 
 WINGDIAPI BOOL WINAPI DeleteDC(HDC hdc) {
@@ -208,7 +217,9 @@ WINGDIAPI int WINAPI GetDeviceCaps(HDC hdc, int index) {
     case BITSPIXEL: return dc->bitmap ? dc->bitmap->bitsPixel : 32;
     case LOGPIXELSX:
     case LOGPIXELSY: return 96;
-    default: return 0;
+    default:
+      plat::ReportApproximation("GetDeviceCaps: index %d is not answered: 0", index);
+      return 0;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "gdi/GdiObjects.h"
 
 #include "gdi/DeviceContext.h"
+#include "internal/approximation.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,117 +9,48 @@
 
 namespace plat::gdi {
 
-namespace {
-
-// Free lists of object memory by size, in steps of 16 bytes; larger objects
-// use the heap. A block on a list holds the next one. Under AddressSanitizer
-// every object goes back to the heap, so that a use after DeleteObject is
-// still reported.
-#if defined(__SANITIZE_ADDRESS__)
-#define ZR_GDI_OBJECT_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZR_GDI_OBJECT_POOL 0
-#endif
-#endif
-#ifndef ZR_GDI_OBJECT_POOL
-#define ZR_GDI_OBJECT_POOL 1
-#endif
-const size_t kPoolStep = 16, kPoolClasses = ZR_GDI_OBJECT_POOL ? 16 : 0;
-void *g_freeBlocks[16];
-
-size_t PoolClass(size_t n) { return (n + kPoolStep - 1) / kPoolStep; }
-
-}  // namespace
-
-void *Object::operator new(size_t n) {
-  const size_t c = PoolClass(n);
-  if (c >= kPoolClasses) return ::operator new(n);
-  if (void *p = g_freeBlocks[c]) {
-    g_freeBlocks[c] = *static_cast<void **>(p);
-    return p;
-  }
-  return ::operator new(c * kPoolStep);
-}
-
-void Object::operator delete(void *p, size_t n) {
-  if (!p) return;
-  const size_t c = PoolClass(n);
-  if (c >= kPoolClasses) {
-    ::operator delete(p);
-    return;
-  }
-  *static_cast<void **>(p) = g_freeBlocks[c];
-  g_freeBlocks[c] = p;
-}
-
 static bool IsGdiKind(Kind k) { return k != Kind::Icon; }
 
-Object *HandleTable::FindAway(uintptr_t key) const {
-  const size_t i = SlotOf(key);
-  return i == m_slots.size() ? nullptr : m_slots[i].obj.get();
-}
-
-size_t HandleTable::SlotOf(uintptr_t key) const {
-  if (key == 0) return m_slots.size();
-  for (size_t i = Home(key);; i = (i + 1) & (m_slots.size() - 1)) {
-    if (m_slots[i].key == key) return i;
-    if (m_slots[i].key == 0) return m_slots.size();
-  }
-}
-
-void HandleTable::Grow() {
-  std::vector<Slot> old(m_slots.empty() ? 256 : m_slots.size() * 2);
-  old.swap(m_slots);
-  for (Slot &s : old) {
-    if (s.key == 0) continue;
-    size_t i = Home(s.key);
-    while (m_slots[i].key != 0) i = (i + 1) & (m_slots.size() - 1);
-    m_slots[i].key = s.key;
-    m_slots[i].obj = std::move(s.obj);
-  }
-}
-
 HANDLE HandleTable::Add(std::unique_ptr<Object> obj) {
-  if ((m_live + 1) * 2 > m_slots.size()) Grow();
-  // The next handle in sequence whose home slot is free: it is then not in
-  // use (a key lies between its home and the first free slot after it), and
-  // every lookup of it finds it at the first probe.
-  uintptr_t key;
+  // Stock objects have entries of their own beside the limit of the rest.
+  const bool stockGdi = obj->stock && IsGdiKind(obj->kind);
+  const size_t used = m_entries.size() - 1 - m_freeCount;
+  if (stockGdi ? used >= kMaxEntries - 1 : used - m_stockGdi >= kMaxEntries - 1 - kStockReserve) return nullptr;
+  if (stockGdi) ++m_stockGdi;
   size_t i;
-  do {
-    key = m_next;
-    m_next += 4;
-    if (m_next < 0x10000) m_next = 0x10000;
-    i = Home(key);
-  } while (m_slots[i].key != 0);
+  if (m_freeCount > kMinFree || (m_freeCount > 0 && m_entries.size() == kMaxEntries)) {
+    i = m_freeHead;
+    m_freeHead = m_entries[i].nextFree;
+    if (m_freeHead == kNoEntry) m_freeTail = kNoEntry;
+    --m_freeCount;
+  } else {
+    i = m_entries.size();
+    m_entries.emplace_back();
+    m_entries[i].handle = kGeneration | i;
+  }
+  Entry &e = m_entries[i];
+  e.nextFree = kNoEntry;
   Object *o = obj.get();
-  o->handle = reinterpret_cast<HANDLE>(key);
+  o->handle = reinterpret_cast<HANDLE>(e.handle);
   if (!o->stock) (IsGdiKind(o->kind) ? m_gdiCount : m_userCount)++;
-  m_slots[i].key = key;
-  m_slots[i].obj = std::move(obj);
-  ++m_live;
+  e.obj = std::move(obj);
   return o->handle;
 }
 
 void HandleTable::Remove(HANDLE h) {
-  size_t i = SlotOf(reinterpret_cast<uintptr_t>(h));
-  if (i == m_slots.size()) return;
-  std::unique_ptr<Object> gone = std::move(m_slots[i].obj);
+  if (!Find(h)) return;
+  const uint32_t i = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(h) & kIndexMask);
+  Entry &e = m_entries[i];
+  std::unique_ptr<Object> gone = std::move(e.obj);
   if (!gone->stock) (IsGdiKind(gone->kind) ? m_gdiCount : m_userCount)--;
-  m_slots[i].key = 0;
-  --m_live;
-  // Close the gap: later entries of the probe run that may sit in slot i move up.
-  const size_t mask = m_slots.size() - 1;
-  for (size_t j = (i + 1) & mask; m_slots[j].key != 0; j = (j + 1) & mask) {
-    const size_t home = Home(m_slots[j].key);
-    const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
-    if (!movable) continue;
-    m_slots[i].key = m_slots[j].key;
-    m_slots[i].obj = std::move(m_slots[j].obj);
-    m_slots[j].key = 0;
-    i = j;
-  }
+  // The next generation; past the top it starts again at 1, never 0, so
+  // that no handle is ever below 0x10000.
+  e.handle += kGeneration;
+  if (e.handle < kGeneration) e.handle = kGeneration | i;
+  if (m_freeTail == kNoEntry) m_freeHead = i;
+  else m_entries[m_freeTail].nextFree = i;
+  m_freeTail = i;
+  ++m_freeCount;
   // The object goes last, with the table already whole.
 }
 
@@ -217,7 +149,11 @@ void SetNewBitmapPixel(uint32_t px) { g_newBitmapPixel = px; }
 static HBITMAP NewBitmap(int cx, int cy, int bitsPixel, bool compatible = false) {
   if (cx < 0 || cy < 0) return nullptr;
   if (cx == 0 || cy == 0) cx = cy = 1;
-  if (uint64_t(cx) * uint64_t(cy) > kMaxBitmapPixels) return nullptr;
+  if (uint64_t(cx) * uint64_t(cy) > kMaxBitmapPixels) {
+    plat::ReportApproximation("a bitmap of %d x %d pixels is above this platform's limit of 2^26 pixels: none is made",
+                              cx, cy);
+    return nullptr;
+  }
   try {
     auto b = std::make_unique<Bitmap>();
     b->bitsPixel = bitsPixel;
@@ -242,6 +178,11 @@ WINGDIAPI HGDIOBJ WINAPI GetStockObject(int i) {
 
 WINGDIAPI HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
   if (iStyle < PS_SOLID || iStyle > PS_INSIDEFRAME) return nullptr;
+  if (cWidth <= 1 && iStyle >= PS_DASH && iStyle <= PS_DASHDOTDOT)
+    plat::ReportApproximation("CreatePen: style %d (dashes or dots) is drawn solid", iStyle);
+  if (cWidth > 1 && iStyle != PS_NULL)
+    plat::ReportApproximation("CreatePen: a pen %d pixels wide draws squares along the thin line (no round ends), "
+                              "and Rectangle frames one pixel wide with it", cWidth);
   auto p = std::make_unique<Pen>();
   p->style = iStyle;
   p->width = cWidth < 1 ? 1 : cWidth;
@@ -257,6 +198,12 @@ WINGDIAPI HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
 
 WINGDIAPI HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf) {
   if (!lplf) return nullptr;
+  if (lplf->lfEscapement != 0 || lplf->lfOrientation != 0)
+    plat::ReportApproximation("CreateFont: escapement %d and orientation %d are ignored: text is drawn level",
+                              static_cast<int>(lplf->lfEscapement), static_cast<int>(lplf->lfOrientation));
+  if (lplf->lfWidth != 0)
+    plat::ReportApproximation("CreateFont: width %d is ignored: characters keep the face's own width",
+                              static_cast<int>(lplf->lfWidth));
   auto f = std::make_unique<Font>();
   f->lf = *lplf;
   f->lf.lfFaceName[LF_FACESIZE - 1] = '\0';
@@ -295,7 +242,11 @@ WINGDIAPI HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
 }
 
 WINGDIAPI HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const void *lpBits) {
-  if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) return nullptr;
+  if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) {
+    plat::ReportApproximation("CreateBitmap: %u planes of %u bits per pixel are not supported (only 1 of 1 or 32): "
+                              "no bitmap", nPlanes, nBitCount);
+    return nullptr;
+  }
   HBITMAP h = NewBitmap(nWidth, nHeight, static_cast<int>(nBitCount));
   Bitmap *b = HandleTable::Get().Find<Bitmap>(h, Kind::Bitmap);
   if (!b || !lpBits) return h;
@@ -380,5 +331,6 @@ WINUSERAPI DWORD WINAPI GetGuiResources(HANDLE, DWORD uiFlags) {
   const HandleTable &t = HandleTable::Get();
   if (uiFlags == GR_GDIOBJECTS) return t.GdiCount();
   if (uiFlags == GR_USEROBJECTS) return t.UserCount();
+  plat::ReportApproximation("GetGuiResources: flags %u are not answered: 0", static_cast<unsigned>(uiFlags));
   return 0;
 }

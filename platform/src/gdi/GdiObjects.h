@@ -25,10 +25,6 @@ struct DC;
 struct Object {
   explicit Object(Kind k) : kind(k) {}
   virtual ~Object() = default;
-  // Pens, brushes and fonts come and go by the hundred in one paint: their
-  // memory goes back to a free list of its size, not to the heap.
-  static void *operator new(size_t n);
-  static void operator delete(void *p, size_t n);
   Kind kind;
   bool stock = false;   // never deleted, never counted
   HANDLE handle = nullptr;
@@ -87,7 +83,11 @@ struct DC : Object {
   COLORREF dcPenColor = RGB(0, 0, 0);
 };
 
-// One table per process. Handles are never 0 and are not reused while live.
+// One table per process, as Windows keeps its GDI handles: a flat array of
+// entries, each handle the index of its entry (low 16 bits) and that entry's
+// generation (the bits above), so a lookup is one index and one compare and a
+// handle that is stale or made up finds nothing. Handles are never 0 and
+// never below 0x10000.
 class HandleTable {
  public:
   static HandleTable &Get() {
@@ -96,40 +96,53 @@ class HandleTable {
     return *table;
   }
 
+  // The object's handle, or NULL when the table is full: as on Windows, a
+  // process has at most 65,535 handles, a few of them kept for the stock
+  // objects, which can always be made.
   HANDLE Add(std::unique_ptr<Object> obj);
-  // Most handles sit in their home slot: that probe is inline.
   Object *Find(HANDLE h) const {
-    const uintptr_t key = reinterpret_cast<uintptr_t>(h);
-    const Slot &home = m_slots[Home(key)];
-    if (home.key == key) return home.obj.get();  // key 0 finds a free slot's null
-    return FindAway(key);
+    const uintptr_t value = reinterpret_cast<uintptr_t>(h);
+    const size_t i = value & kIndexMask;
+    if (i >= m_entries.size()) return nullptr;
+    const Entry &e = m_entries[i];
+    return e.handle == value ? e.obj.get() : nullptr;  // a free entry holds no object
   }
   template <class T>
   T *Find(HANDLE h, Kind k) const {
     Object *o = Find(h);
     return o && o->kind == k ? static_cast<T *>(o) : nullptr;
   }
+  // Deletes the object; its handle is stale from then on.
   void Remove(HANDLE h);
   DWORD GdiCount() const { return m_gdiCount; }
   DWORD UserCount() const { return m_userCount; }
 
- private:
-  // Open addressing with linear probing; handles are multiples of 4 handed
-  // out in sequence, skipping those whose home slot is taken, so key / 4
-  // spreads them over the slots and most sit in their home. Key 0 is free.
-  struct Slot {
-    uintptr_t key = 0;
-    std::unique_ptr<Object> obj;
-  };
-  size_t Home(uintptr_t key) const { return (key >> 2) & (m_slots.size() - 1); }
-  HandleTable() { Grow(); }
-  size_t SlotOf(uintptr_t key) const;  // the slot holding key, or m_slots.size()
-  Object *FindAway(uintptr_t key) const;
-  void Grow();
+  static const size_t kMaxEntries = 0x10000;  // entry 0 is never used
+  static const size_t kStockReserve = 32;     // more than there are stock objects
 
-  std::vector<Slot> m_slots;  // a power of two in size (never 0), never more than half full
-  size_t m_live = 0;
-  uintptr_t m_next = 0x10000;
+ private:
+  static const uintptr_t kIndexMask = 0xFFFF;
+  static const uintptr_t kGeneration = 0x10000;  // one step of the generation
+  // A freed entry waits behind this many others before it is used again, so
+  // that its next handle comes only after many thousand handles more, even
+  // where the generation has 16 bits (32-bit processes).
+  static const size_t kMinFree = 1024;
+  static const uint32_t kNoEntry = 0;
+
+  struct Entry {
+    uintptr_t handle = 0;  // the live handle, or the next one a free entry gives
+    std::unique_ptr<Object> obj;
+    uint32_t nextFree = kNoEntry;
+  };
+
+  HandleTable() : m_entries(1) {}
+
+  std::vector<Entry> m_entries;
+  // Free entries, oldest first.
+  uint32_t m_freeHead = kNoEntry;
+  uint32_t m_freeTail = kNoEntry;
+  size_t m_freeCount = 0;
+  size_t m_stockGdi = 0;  // stock pens, brushes, fonts and bitmaps: never removed
   DWORD m_gdiCount = 0;
   DWORD m_userCount = 0;
 };

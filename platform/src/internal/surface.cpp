@@ -1,29 +1,28 @@
 #include "internal/surface.h"
 
-#include "internal/huge_pages.h"
-
 #include <algorithm>
 #include <new>
+
+#include "internal/approximation.h"
 
 namespace plat {
 
 void Surface::Resize(int w, int h) {
   w = std::max(w, 0);
   h = std::max(h, 0);
-  if (w > 0 && static_cast<size_t>(w) * static_cast<size_t>(h) > kMaxPixels)
-    h = static_cast<int>(kMaxPixels / static_cast<size_t>(w));
+  if (w > 0 && static_cast<size_t>(w) * static_cast<size_t>(h) > kMaxPixels) {
+    const int kept = static_cast<int>(kMaxPixels / static_cast<size_t>(w));
+    ReportApproximation("a window of %d x %d pixels keeps pixels for its first %d rows only", w, h, kept);
+    h = kept;
+  }
   if (w == width && h == height) return;
-  PixelVector next;
+  std::vector<uint32_t> next;
   try {
-    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-    next.resize(n);
-    // Before the first touch: an upright line crosses a 4 KiB page at every
-    // row of a wide surface, a 2 MiB page every few hundred rows.
-    AdviseHugePages(next.data(), n * sizeof(uint32_t));
-    std::fill(next.begin(), next.end(), 0u);
+    next.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   } catch (const std::bad_alloc &) {
     // Without the memory the window has no pixels; drawing on it is clipped
     // away, as on a window entirely off screen.
+    ReportApproximation("no memory for a window of %d x %d pixels: it has none", w, h);
     w = h = 0;
   }
   const int cw = std::min(w, width);

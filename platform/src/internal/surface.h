@@ -6,32 +6,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace plat {
-
-// An allocator whose elements start uninitialised, so that a surface's
-// memory can be advised before its first touch and cleared once.
-template <class T>
-struct UninitAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UninitAllocator<U>;
-  };
-  UninitAllocator() = default;
-  template <class U>
-  UninitAllocator(const UninitAllocator<U> &) {}
-  template <class U>
-  void construct(U *p) {
-    ::new (static_cast<void *>(p)) U;
-  }
-  template <class U, class... A>
-  void construct(U *p, A &&...a) {
-    ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
-  }
-};
-using PixelVector = std::vector<uint32_t, UninitAllocator<uint32_t>>;
 
 // 32-bit pixels 0x00RRGGBB (B, G, R, X in memory, as a 32-bit DIB), rows top
 // down, width * height of them. Never smaller than 0 x 0. A window of any
@@ -42,7 +19,7 @@ struct Surface {
 
   int width = 0;
   int height = 0;
-  PixelVector pixels;
+  std::vector<uint32_t> pixels;
 
   // New size, within kMaxPixels; the pixels that both sizes share keep their
   // value, new ones are 0. 0 x 0 when the memory is not there.

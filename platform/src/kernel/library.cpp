@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 
+#include "internal/approximation.h"
 #include "internal/module_table.h"
 #include "kernel/library_names.h"
 
@@ -176,6 +177,9 @@ BOOL WINAPI GetModuleHandleExA(DWORD dwFlags, LPCSTR lpModuleName, HMODULE *phMo
     return FALSE;
   }
   *phModule = NULL;
+  if (!(dwFlags & GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT))
+    plat::ReportApproximation("GetModuleHandleExA: no reference is added to the module (flags %#x)",
+                              static_cast<unsigned>(dwFlags));
   if (dwFlags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) {
     plat::ModuleRecord rec;
     if (!plat::FindModuleByAddress(lpModuleName, &rec)) {
@@ -214,5 +218,3 @@ DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) 
 }
 
 HANDLE WINAPI GetCurrentProcess(void) { return reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)); }
-
-DWORD WINAPI GetCurrentProcessId(void) { return static_cast<DWORD>(getpid()); }

@@ -2,18 +2,12 @@
 
 #include <cstdlib>
 
-#include "internal/huge_pages.h"
-
-namespace {
-
-// Blocks from this size on are asked to be backed by huge pages where the
-// system offers them on request: a large answer buffer written once by the
-// host then costs a few page faults instead of one per 4 KiB.
-const SIZE_T kHugePageHint = SIZE_T(8) << 20;
-
-}  // namespace
+#include "internal/approximation.h"
 
 HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) {
+  if (uFlags & LMEM_MOVEABLE) plat::ReportApproximation("LocalAlloc: LMEM_MOVEABLE gives a fixed block");
+  if (uFlags & ~UINT(LMEM_MOVEABLE | LMEM_ZEROINIT))
+    plat::ReportApproximation("LocalAlloc: flags %#x are ignored", uFlags & ~UINT(LMEM_MOVEABLE | LMEM_ZEROINIT));
   // malloc(0) may return NULL; Windows hands out a block even for 0 bytes.
   const SIZE_T nBytes = uBytes == 0 ? 1 : uBytes;
   // calloc takes large zeroed blocks straight from fresh pages, so a big
@@ -23,7 +17,6 @@ HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return NULL;
   }
-  if (nBytes >= kHugePageHint) plat::AdviseHugePages(p, nBytes);
   return p;
 }
 
