@@ -1,40 +1,44 @@
 #!/usr/bin/env bash
-# Builds the default, asan, i386 and win32 presets and runs every test of each.
-# Exits non-zero on the first failing build or test suite.
-#   scripts/test.sh                  default, asan, i386, then win32 under Wine
-#   scripts/test.sh default asan     only these (win32 is one of the names)
+# Builds the default, asan and i386 presets and runs every test of each, then
+# the Windows product under Wine (scripts/wine-tests.sh: the win32 preset)
+# and the conformance probes against Wine (scripts/conformance.sh).
+# Exits non-zero when a build fails; names every failing step.
+#   scripts/test.sh                  everything
+#   scripts/test.sh default asan     only these ("win32" and "conformance"
+#                                    name the two Wine steps)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
-presets=()
-run_win32=0
-for p in "$@"; do
-  if [ "$p" = win32 ]; then run_win32=1; else presets+=("$p"); fi
-done
-[ $# -gt 0 ] || { presets=(default asan i386); run_win32=1; }
+steps=("$@")
+[ ${#steps[@]} -gt 0 ] || steps=(default asan i386 win32 conformance)
 jobs=$(nproc)
 
 failed=()
-for preset in "${presets[@]}"; do
-  echo "==== preset $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  if ! ctest --preset "$preset" -j "$jobs"; then
-    failed+=("$preset")
-  fi
+for step in "${steps[@]}"; do
+  case "$step" in
+    win32)
+      echo "==== win32 (ZR_Arbitrage.dll under Wine)"
+      bash scripts/wine-tests.sh || failed+=(win32)
+      ;;
+    conformance)
+      echo "==== conformance"
+      bash scripts/conformance.sh || failed+=(conformance)
+      ;;
+    *)
+      echo "==== preset $step"
+      cmake --preset "$step" >/dev/null
+      cmake --build --preset "$step" -j "$jobs"
+      if ! ctest --preset "$step" -j "$jobs"; then
+        failed+=("$step")
+      fi
+      ;;
+  esac
 done
 
-# The Windows product: ZR_Arbitrage.dll built with mingw-w64 and tested
-# under Wine, when no preset list is given or "win32" is in it.
-if [ $run_win32 -eq 1 ]; then
-  echo "==== preset win32 (under Wine)"
-  bash scripts/wine-tests.sh || failed+=(win32)
-fi
-
 if [ ${#failed[@]} -gt 0 ]; then
-  echo "test.sh: failing presets: ${failed[*]}"
+  echo "test.sh: failing steps: ${failed[*]}"
   exit 1
 fi
-echo "test.sh: all presets passed: ${presets[*]}"
+echo "test.sh: all steps passed: ${steps[*]}"
