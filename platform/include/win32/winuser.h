@@ -31,6 +31,7 @@ extern "C" {
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
 #define WM_SHOWWINDOW 0x0018
+#define WM_CANCELMODE 0x001F
 #define WM_SETCURSOR 0x0020
 #define WM_MOUSEACTIVATE 0x0021
 #define WM_GETMINMAXINFO 0x0024
@@ -451,6 +452,9 @@ WINUSERAPI UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, 
 WINUSERAPI BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 // KERNEL32's; it reads the platform clock that timers and double-clicks use.
 WINBASEAPI DWORD WINAPI GetTickCount(void);
+// KERNEL32's as well: on the clock moved by hand it moves the clock on by
+// dwMilliseconds and returns at once; on real time it waits.
+WINBASEAPI VOID WINAPI Sleep(DWORD dwMilliseconds);
 
 // ---- mouse and cursor ----
 WINUSERAPI BOOL WINAPI SetCursorPos(int X, int Y);
@@ -477,6 +481,8 @@ WINUSERAPI int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, 
 WINUSERAPI HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos);
 WINUSERAPI BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd,
                                       const RECT *prcRect);
+// Ends the menu being tracked, as if it were cancelled; FALSE when none is.
+WINUSERAPI BOOL WINAPI EndMenu(void);
 
 // ---- rectangles (half-open: right and bottom edges outside) ----
 WINUSERAPI BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);

@@ -48,3 +48,13 @@ void PlatSetClockRealTime(BOOL bRealTime) {
 
 // Wraps after 49.7 days, as on Windows.
 DWORD WINAPI GetTickCount(void) { return static_cast<DWORD>(plat::ClockNow()); }
+
+VOID WINAPI Sleep(DWORD dwMilliseconds) {
+  if (!g_realTime) {
+    PlatAdvanceClock(dwMilliseconds);
+    return;
+  }
+  timespec ts = {static_cast<time_t>(dwMilliseconds / 1000), static_cast<long>((dwMilliseconds % 1000) * 1000000L)};
+  while (nanosleep(&ts, &ts) != 0) {
+  }
+}

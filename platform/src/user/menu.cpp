@@ -34,6 +34,7 @@ uintptr_t g_nextMenu = 0x50004;  // never reused
 PLATMENUHANDLER g_handler = nullptr;
 void *g_handlerContext = nullptr;
 bool g_tracking = false;
+bool g_ended = false;  // EndMenu during the current tracking
 
 Menu *Find(HMENU h) {
   auto it = Menus().find(reinterpret_cast<uintptr_t>(h));
@@ -176,11 +177,13 @@ void PlatSetMenuHandler(PLATMENUHANDLER handler, void *context) {
 BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd, const RECT *prcRect) {
   if (Find(hMenu) == nullptr || !IsWindow(hWnd) || g_tracking) return FALSE;
   g_tracking = true;
+  g_ended = false;
   if (GetCapture()) ReleaseCapture();
   SendMessageA(hWnd, WM_ENTERMENULOOP, TRUE, 0);
   SendMessageA(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(0, FALSE));
   UINT cmd = 0;
   if (g_handler && Find(hMenu)) cmd = g_handler(hMenu, uFlags, x, y, hWnd, g_handlerContext);
+  if (g_ended) cmd = 0;
   if (cmd != 0) {
     const MenuItem *it = FindCommand(hMenu, cmd);
     if (it == nullptr || (it->flags & (MF_GRAYED | MF_DISABLED))) cmd = 0;
@@ -190,5 +193,11 @@ BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved
   if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(cmd);
   if (cmd != 0 && !(uFlags & TPM_NONOTIFY) && IsWindow(hWnd))
     PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(cmd, 0), 0);
+  return TRUE;
+}
+
+BOOL WINAPI EndMenu(void) {
+  if (!g_tracking) return FALSE;
+  g_ended = true;
   return TRUE;
 }
