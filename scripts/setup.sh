@@ -13,10 +13,12 @@ native=(
   clang libclang-rt-14-dev
   imagemagick xvfb xauth valgrind
   libcairo2-dev
+  g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev wine
 )
 foreign=(
   libfreetype-dev:i386 libfontconfig-dev:i386 libpng-dev:i386
   libexpat1-dev:i386 zlib1g-dev:i386 libbrotli-dev:i386
+  wine32:i386
 )
 
 sudo_cmd=()
