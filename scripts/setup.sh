@@ -8,7 +8,7 @@ native=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev
-  fonts-wqy-zenhei fonts-dejavu-core
+  fonts-wqy-zenhei fonts-arphic-uming fonts-dejavu-core
   g++-multilib
   clang libclang-rt-14-dev
   imagemagick xvfb xauth valgrind

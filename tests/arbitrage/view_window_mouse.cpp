@@ -170,7 +170,7 @@ TEST_F(ViewMouse, RightClicksOpenTheMenuOnEligibleDataCellsOnly) {
   EXPECT_EQ(m_pView->m_hWnd, menu.hWndOwner);
   // The right-clicked cell's headers are highlighted.
   Paint();
-  EXPECT_EQ(kSelect, Pixel(CellPoint(2).x, 3));
+  EXPECT_EQ(kSelect, Pixel(CellPoint(2).x - 25, 3));  // left of the code text
 }
 
 TEST_F(ViewMouse, MenuCommandsSendThePairLinkInBothModesAndTheSettings) {

@@ -41,23 +41,98 @@ class FontCanvas : public Canvas {
 
 class FontHeightTest : public ::testing::TestWithParam<const char *> {};
 
-TEST_P(FontHeightTest, NegativeIsCharacterHeightPositiveIsCellHeightZeroIsTheDefault) {
-  FontCanvas minus12(4, 4, -12, GetParam()), plus12(4, 4, 12, GetParam()), zero(4, 4, 0, GetParam());
-  const TEXTMETRICA a = minus12.Metrics(), b = plus12.Metrics(), c = zero.Metrics();
-  EXPECT_EQ(a.tmHeight - a.tmInternalLeading, 12);
+// The rules every face follows: negative heights are the em, positive ones
+// the cell (one pixel more em no longer fits), 0 a default cell of 16.
+TEST_P(FontHeightTest, NegativeIsTheEmPositiveIsTheCellZeroIsTheDefaultCell) {
+  FontCanvas minus12(4, 4, -12, GetParam()), plus12(4, 4, 12, GetParam()), zero(4, 4, 0, GetParam()),
+      plus16(4, 4, 16, GetParam());
+  const TEXTMETRICA a = minus12.Metrics(), b = plus12.Metrics(), c = zero.Metrics(), d = plus16.Metrics();
+  EXPECT_NEAR(a.tmHeight - a.tmInternalLeading, 12, 1);
   EXPECT_EQ(a.tmHeight, a.tmAscent + a.tmDescent);
-  EXPECT_LE(b.tmHeight, 12);
+  EXPECT_LE(b.tmHeight, 13);
   EXPECT_GT(b.tmHeight, 8);
-  // The largest font whose cell is not taller than asked: one pixel more em no longer fits.
-  FontCanvas next(4, 4, -(b.tmHeight - b.tmInternalLeading + 1), GetParam());
-  EXPECT_GT(next.Metrics().tmHeight, 12);
-  EXPECT_EQ(c.tmHeight, a.tmHeight);
-  EXPECT_EQ(c.tmInternalLeading, a.tmInternalLeading);
+  EXPECT_EQ(c.tmHeight, d.tmHeight);
+  EXPECT_EQ(c.tmAveCharWidth, d.tmAveCharWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, FontHeightTest,
                          ::testing::Values(kSongTi, "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA" /* 微软雅黑 */, "Arial",
                                            "Tahoma", ""));
+
+// TrueType cells as GDI realises them from OS/2 usWinAscent/usWinDescent,
+// each scaled and rounded on its own; the files' bitmap strikes and their
+// own line metrics play no part.
+TEST(TextFonts, CellsComeFromTheWindowsAscentAndDescent) {
+  struct Case {
+    const char *face;
+    int height, cell, ascent, descent, internalLeading, externalLeading, ave, max, weight;
+  } cases[] = {
+      {"WenQuanYi Zen Hei Sharp", -12, 16, 12, 4, 3, 1, 5, 14, 500},
+      {"WenQuanYi Zen Hei Sharp", -14, 17, 13, 4, 4, 1, 6, 16, 500},
+      {"WenQuanYi Zen Hei Sharp", -16, 20, 15, 5, 4, 1, 7, 19, 500},
+      {"WenQuanYi Zen Hei Sharp", 16, 17, 13, 4, 3, 1, 6, 15, 500},  // em 13: a cell of 16.4, rounded 16
+      {"WenQuanYi Zen Hei Sharp", 12, 12, 9, 3, 2, 1, 4, 11, 500},   // em 10 gives 12.6: one less
+      {"AR PL UMing CN", -12, 13, 11, 2, 1, 0, 6, 13, 300},
+      {"AR PL UMing CN", -16, 16, 14, 2, 1, 0, 8, 17, 300},
+      {"AR PL UMing CN", 24, 24, 21, 3, 1, 0, 12, 25, 300},
+      {"DejaVu Sans", -12, 14, 11, 3, 2, 0, 6, 34, 400},
+  };
+  for (const Case &k : cases) {
+    FontCanvas c(4, 4, k.height, k.face);
+    const TEXTMETRICA tm = c.Metrics();
+    const int got[] = {tm.tmHeight,          tm.tmAscent,         tm.tmDescent,      tm.tmInternalLeading,
+                       tm.tmExternalLeading, tm.tmAveCharWidth,   tm.tmMaxCharWidth, tm.tmWeight};
+    const int want[] = {k.cell, k.ascent, k.descent, k.internalLeading, k.externalLeading, k.ave, k.max, k.weight};
+    for (size_t i = 0; i < sizeof want / sizeof want[0]; ++i)
+      EXPECT_EQ(got[i], want[i]) << k.face << " " << k.height << " field " << i;
+  }
+}
+
+TEST(TextFonts, PitchFamilyCharacterRangeAndCharsetOfTheFace) {
+  struct Case {
+    const char *face;
+    BYTE charset, pitchAndFamily, realisedCharset;
+    int first, def, brk;
+  } cases[] = {
+      // Variable pitch (the bit set), no PANOSE serif style: FF_DONTCARE.
+      {"WenQuanYi Zen Hei Sharp", DEFAULT_CHARSET, 0x07, GB2312_CHARSET, 1, 2, 3},
+      {"WenQuanYi Zen Hei Sharp", ANSI_CHARSET, 0x07, ANSI_CHARSET, 1, 2, 3},
+      // Monospaced by PANOSE: fixed pitch, FF_MODERN.
+      {"AR PL UMing CN", DEFAULT_CHARSET, 0x36, GB2312_CHARSET, 30, 31, 32},
+      // A sans face without code page 936.
+      {"DejaVu Sans", DEFAULT_CHARSET, 0x27, ANSI_CHARSET, 30, 31, 32},
+  };
+  for (const Case &k : cases) {
+    Canvas canvas(4, 4);
+    HFONT font = CreateFontA(-12, 0, 0, 0, 400, 0, 0, 0, k.charset, 0, 0, 0, FF_ROMAN, k.face);
+    HGDIOBJ old = SelectObject(canvas.dc(), font);
+    TEXTMETRICA tm{};
+    ASSERT_TRUE(GetTextMetricsA(canvas.dc(), &tm));
+    EXPECT_EQ(tm.tmPitchAndFamily, k.pitchAndFamily) << k.face;
+    EXPECT_EQ(tm.tmCharSet, k.realisedCharset) << k.face;
+    EXPECT_EQ((BYTE)tm.tmFirstChar, k.first) << k.face;
+    EXPECT_EQ((BYTE)tm.tmDefaultChar, k.def) << k.face;
+    EXPECT_EQ((BYTE)tm.tmBreakChar, k.brk) << k.face;
+    EXPECT_EQ((BYTE)tm.tmLastChar, 0xFF) << k.face;
+    SelectObject(canvas.dc(), old);
+    DeleteObject(font);
+  }
+}
+
+// The order list's rows are 20 pixels with 2 pixels kept free above and
+// below the text: 仓, whose bottom stroke tells it from 仑, must fit
+// whole in the 16 between (平 may lose the tip of its stem).
+TEST(TextFonts, ButtonTextsFitTheOrderRowsAtTheOfferedSizes) {
+  for (const char *face : {kSongTi, "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA" /* 微软雅黑 */})
+    for (int height : {-12, -14, -16}) {
+      FontCanvas c(80, 40, height, face);
+      RECT r{0, 10, 80, 26};
+      DrawTextA(c.dc(), "\xB2\xD6", -1, &r, DT_LEFT | DT_NOCLIP);
+      const RECT ink = InkBounds(c.dc(), RECT{0, 0, 80, 40}, kWhite);
+      EXPECT_GE(ink.top, r.top) << face << " " << height;
+      EXPECT_LE(ink.bottom, r.bottom) << face << " " << height;
+    }
+}
 
 TEST(TextFonts, ChineseFacesDrawChineseFullWidth) {
   for (const char *face : {kSongTi, "Arial"}) {
@@ -237,7 +312,7 @@ TEST(TextFonts, ExtremeHeightsGiveCappedFontsThatStillDraw) {
     FontCanvas c(50, 50, height);
     const TEXTMETRICA tm = c.Metrics();
     EXPECT_GT(tm.tmHeight, 0) << height;
-    EXPECT_LE(tm.tmHeight - tm.tmInternalLeading, 512) << height;
+    EXPECT_LE(tm.tmHeight - tm.tmInternalLeading, 513) << height;  // the leading is rounded on its own
     RECT r{0, 0, 50, 50};
     EXPECT_EQ(DrawTextA(c.dc(), "1", 1, &r, DT_LEFT), tm.tmHeight) << height;
   }

@@ -1,9 +1,11 @@
 // FreeType and fontconfig live only in this file.
 #include "text/FontEngine.h"
+#include "text/SfntMetrics.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -29,22 +31,44 @@ struct FaceFile {
   std::string family;
 };
 
-// The family that stands in for every Chinese face: its bitmap strikes give
-// the crisp 12 to 16 pixel look of a classic Chinese screen.
+// The family that stands in for the Hei (sans) Chinese faces, the default
+// and any name not installed, and draws the Chinese characters a Latin face
+// lacks: its bitmap strikes give the crisp 12 to 16 pixel look of a classic
+// Chinese screen.
 const char kCjkFamily[] = "WenQuanYi Zen Hei Sharp";
+// The family for the Song (Ming) faces, with bitmap strikes at 11 to 16 pixels.
+const char kSongFamily[] = "AR PL UMing CN";
+
+enum class ChineseKind { kNone, kHei, kSong };
 
 // Names of Chinese faces (UTF-8, Latin letters in lower case) and the empty
-// name of the default font: all drawn with the CJK family.
-bool IsChineseFaceName(const std::string &lower) {
-  static const char *const names[] = {
-      "",         "\xE5\xAE\x8B\xE4\xBD\x93" /* 宋体 */, "\xE6\x96\xB0\xE5\xAE\x8B\xE4\xBD\x93" /* 新宋体 */,
-      "\xE9\xBB\x91\xE4\xBD\x93" /* 黑体 */, "\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91" /* 微软雅黑 */,
-      "\xE6\xA5\xB7\xE4\xBD\x93" /* 楷体 */, "\xE4\xBB\xBF\xE5\xAE\x8B" /* 仿宋 */,
-      "\xE9\x9A\xB6\xE4\xB9\xA6" /* 隶书 */, "\xE5\xB9\xBC\xE5\x9C\x86" /* 幼圆 */,
-      "simsun",   "nsimsun", "simhei", "microsoft yahei", "kaiti", "fangsong", "system", "fixedsys"};
-  for (const char *n : names)
-    if (lower == n) return true;
-  return false;
+// name of the default font, by the kind of face that draws them.
+ChineseKind ChineseFaceKind(const std::string &lower) {
+  static const struct {
+    const char *name;
+    ChineseKind kind;
+  } names[] = {
+      {"", ChineseKind::kHei},
+      {"\xE5\xAE\x8B\xE4\xBD\x93" /* 宋体 */, ChineseKind::kSong},
+      {"\xE6\x96\xB0\xE5\xAE\x8B\xE4\xBD\x93" /* 新宋体 */, ChineseKind::kSong},
+      {"simsun", ChineseKind::kSong},
+      {"nsimsun", ChineseKind::kSong},
+      {"\xE9\xBB\x91\xE4\xBD\x93" /* 黑体 */, ChineseKind::kHei},
+      {"\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91" /* 微软雅黑 */, ChineseKind::kHei},
+      {"simhei", ChineseKind::kHei},
+      {"microsoft yahei", ChineseKind::kHei},
+      {"\xE6\xA5\xB7\xE4\xBD\x93" /* 楷体 */, ChineseKind::kHei},
+      {"\xE4\xBB\xBF\xE5\xAE\x8B" /* 仿宋 */, ChineseKind::kHei},
+      {"\xE9\x9A\xB6\xE4\xB9\xA6" /* 隶书 */, ChineseKind::kHei},
+      {"\xE5\xB9\xBC\xE5\x9C\x86" /* 幼圆 */, ChineseKind::kHei},
+      {"kaiti", ChineseKind::kHei},
+      {"fangsong", ChineseKind::kHei},
+      {"system", ChineseKind::kHei},
+      {"fixedsys", ChineseKind::kHei},
+  };
+  for (const auto &n : names)
+    if (lower == n.name) return n.kind;
+  return ChineseKind::kNone;
 }
 
 // Our own configuration, held for the life of the process: the system's
@@ -99,6 +123,13 @@ const FaceFile *CjkFace() {
   return found ? &face : nullptr;
 }
 
+// The Song family where it is installed, else the Hei one.
+const FaceFile *SongFace() {
+  static FaceFile face;
+  static bool found = Match(kSongFamily, true, false, face) && face.family == kSongFamily;
+  return found ? &face : CjkFace();
+}
+
 // Latin faces of Windows and the installed family drawn for each.
 const char *LatinStandIn(const std::string &lower) {
   static const struct {
@@ -131,8 +162,8 @@ const FaceFile *KeepFile(const FaceFile &f) {
 }
 
 // Face names map to files: the same name always gives the same face.
-// Chinese names, the empty name and any name not installed get the CJK
-// family; known Latin names their stand-in; other names the installed
+// Song names get the Song family; the other Chinese names, the empty name
+// and any name not installed the CJK (Hei) family; known Latin names their stand-in; other names the installed
 // family of that name. Resolutions are remembered for a bounded number of
 // names, since a host may send any bytes as a face name; the names past
 // the bound are resolved each time, to the same files.
@@ -141,7 +172,11 @@ const FaceFile *ResolveFace(const std::string &name, bool fixed) {
   const size_t kMaxNames = 256;
   const std::string lower = Lower(name);
   const char *family = lower.empty() && fixed ? "DejaVu Sans Mono" : LatinStandIn(lower);
-  if (!family && IsChineseFaceName(lower)) return CjkFace();
+  if (!family) {
+    const ChineseKind kind = ChineseFaceKind(lower);
+    if (kind == ChineseKind::kSong) return SongFace();
+    if (kind == ChineseKind::kHei) return CjkFace();
+  }
   auto key = std::make_pair(lower, fixed);
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
@@ -169,7 +204,37 @@ FT_Face OpenFace(const FaceFile &file, int ppem) {
   return face;
 }
 
+// The tables GDI realises a TrueType face from; false for faces without
+// them (bitmap-only or other formats).
+bool ReadTables(FT_Face face, FaceTables &t) {
+  if (!FT_IS_SFNT(face) || face->units_per_EM == 0) return false;
+  const auto *os2 = static_cast<const TT_OS2 *>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  const auto *hhea = static_cast<const TT_HoriHeader *>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+  const auto *head = static_cast<const TT_Header *>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+  const auto *post = static_cast<const TT_Postscript *>(FT_Get_Sfnt_Table(face, FT_SFNT_POST));
+  if (!os2 || os2->version == 0xFFFF || !hhea || !head) return false;
+  t.unitsPerEm = face->units_per_EM;
+  t.winAscent = os2->usWinAscent;
+  t.winDescent = os2->usWinDescent;
+  t.hheaAscender = hhea->Ascender;
+  t.hheaDescender = hhea->Descender;
+  t.hheaLineGap = hhea->Line_Gap;
+  t.avgCharWidth = os2->xAvgCharWidth;
+  t.bboxWidth = static_cast<int>(head->xMax) - static_cast<int>(head->xMin);
+  t.weightClass = os2->usWeightClass;
+  t.firstCharIndex = os2->usFirstCharIndex;
+  t.lastCharIndex = os2->usLastCharIndex;
+  t.panoseFamily = os2->panose[0];
+  t.panoseSerif = os2->panose[1];
+  t.panoseProportion = os2->panose[3];
+  t.postFixedPitch = post && post->isFixedPitch != 0;
+  t.codePageRange1 = static_cast<uint32_t>(os2->ulCodePageRange1);
+  return t.winAscent + t.winDescent > 0;
+}
+
 FontMetrics MeasureFace(FT_Face face, int ppem) {
+  FaceTables tables;
+  if (ReadTables(face, tables)) return MetricsAt(tables, ppem);
   FontMetrics m;
   const FT_Size_Metrics &sm = face->size->metrics;
   m.emPixels = ppem;
@@ -180,6 +245,7 @@ FontMetrics MeasureFace(FT_Face face, int ppem) {
   m.internalLeading = m.height - ppem;
   m.maxCharWidth = static_cast<int>((sm.max_advance + 63) >> 6);
   m.fixedPitch = FT_IS_FIXED_WIDTH(face);
+  m.aveCharWidth = -1;  // measured from the glyphs
   return m;
 }
 
@@ -188,7 +254,8 @@ class FtFont : public RealFont {
   FtFont(FT_Face primary, FT_Face fallback, int ppem, bool bold, bool italic, std::string family)
       : m_primary(primary), m_fallback(fallback), m_bold(bold), m_italic(italic), m_family(std::move(family)) {
     m_metrics = MeasureFace(primary, ppem);
-    m_metrics.aveCharWidth = GlyphOf('x').advance;
+    if (m_metrics.aveCharWidth < 0) m_metrics.aveCharWidth = GlyphOf('x').advance;
+    if (m_bold) m_metrics.weight = std::max(m_metrics.weight, 700);
   }
 
   const FontMetrics &Metrics() const override { return m_metrics; }
@@ -266,14 +333,16 @@ class FtFont : public RealFont {
 constexpr int kMaxEmPixels = 512;
 
 // The em size for a LOGFONT height: negative is the character height itself;
-// positive is the cell height, and the mapper takes the largest size whose
-// cell is not taller.
+// positive is the cell height (TrueType faces: by their tables; others: the
+// largest size whose cell is not taller); 0 is the default cell height.
 int EmPixelsFor(const FaceFile &file, int height) {
-  if (height == 0) return kDefaultCharHeight;
+  if (height == 0) height = kDefaultCellHeight;
   if (height < 0) return height < -kMaxEmPixels ? kMaxEmPixels : -height;
   height = std::min(height, kMaxEmPixels);
   FT_Face probe = OpenFace(file, height);
   if (!probe) return height;
+  FaceTables tables;
+  if (ReadTables(probe, tables)) return std::min(EmForCellHeight(tables, height), kMaxEmPixels);
   int ppem = height;
   while (ppem > 1) {
     if (FT_Set_Pixel_Sizes(probe, 0, static_cast<FT_UInt>(ppem)) == 0 && MeasureFace(probe, ppem).height <= height)

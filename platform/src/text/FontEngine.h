@@ -32,11 +32,16 @@ struct FontMetrics {
   int height = 0;  // ascent + descent: the cell height
   int ascent = 0;
   int descent = 0;
-  int internalLeading = 0;  // height - em size
+  int internalLeading = 0;  // about height - em size (rounded on its own)
+  int externalLeading = 0;
   int aveCharWidth = 0;
   int maxCharWidth = 0;
   int emPixels = 0;
+  int weight = 400;
+  int family = 0;  // FF_* of wingdi.h
   bool fixedPitch = false;
+  int firstChar = 0x1E, lastChar = 0xFF, defaultChar = 0x1F, breakChar = 0x20;
+  bool coversGbk = false;  // the face declares code page 936
 };
 
 struct FontRequest {
@@ -57,8 +62,8 @@ class RealFont {
   virtual const std::string &FamilyName() const = 0;
 };
 
-// The character height the platform gives to a font of height 0.
-constexpr int kDefaultCharHeight = 12;
+// A font of height 0 is realised as one of this cell height.
+constexpr int kDefaultCellHeight = 16;
 
 // A realised font for the request; the same object for the same request.
 // Null only when no font at all is installed.

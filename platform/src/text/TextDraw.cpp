@@ -139,7 +139,7 @@ WINGDIAPI BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPS
   std::vector<uint32_t> cps;
   plat::text::DecodeGbk(lpString ? lpString : "", static_cast<size_t>(c), cps);
   psizl->cx = RunWidth(*font, cps);
-  psizl->cy = font->Metrics().height;
+  psizl->cy = cps.empty() ? 0 : font->Metrics().height;  // an empty string has no extent at all
   return TRUE;
 }
 
@@ -155,21 +155,25 @@ WINGDIAPI BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
   tm.tmAscent = m.ascent;
   tm.tmDescent = m.descent;
   tm.tmInternalLeading = m.internalLeading;
+  tm.tmExternalLeading = m.externalLeading;
   tm.tmAveCharWidth = m.aveCharWidth;
   tm.tmMaxCharWidth = m.maxCharWidth;
-  tm.tmWeight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
+  tm.tmWeight = m.weight;
   tm.tmDigitizedAspectX = tm.tmDigitizedAspectY = 96;
-  tm.tmFirstChar = 0x20;
-  tm.tmLastChar = 0xFF;
-  tm.tmDefaultChar = 0x1F;
-  tm.tmBreakChar = 0x20;
+  tm.tmFirstChar = static_cast<char>(m.firstChar);
+  tm.tmLastChar = static_cast<char>(m.lastChar);
+  tm.tmDefaultChar = static_cast<char>(m.defaultChar);
+  tm.tmBreakChar = static_cast<char>(m.breakChar);
   tm.tmItalic = lf.lfItalic;
   tm.tmUnderlined = lf.lfUnderline;
   tm.tmStruckOut = lf.lfStrikeOut;
-  // TMPF_FIXED_PITCH set means a variable pitch, as Windows defines the bit.
-  tm.tmPitchAndFamily = static_cast<BYTE>((lf.lfPitchAndFamily & 0xF0) | TMPF_TRUETYPE | TMPF_VECTOR |
-                                          (m.fixedPitch ? 0 : TMPF_FIXED_PITCH));
-  tm.tmCharSet = lf.lfCharSet;
+  // The family of the face, not of the request. TMPF_FIXED_PITCH set means
+  // a variable pitch, as Windows defines the bit.
+  tm.tmPitchAndFamily =
+      static_cast<BYTE>((m.family & 0xF0) | TMPF_TRUETYPE | TMPF_VECTOR | (m.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+  // DEFAULT_CHARSET takes the character set of the ANSI code page (936)
+  // where the face covers it.
+  tm.tmCharSet = lf.lfCharSet != DEFAULT_CHARSET ? lf.lfCharSet : m.coversGbk ? GB2312_CHARSET : ANSI_CHARSET;
   *lptm = tm;
   return TRUE;
 }
