@@ -6,9 +6,14 @@
 
 #include <stdint.h>
 #include <string.h>
+#include <wchar.h>
 
-#include <algorithm>
 #include <vector>
+
+// wmemset is the C library's fill of 32-bit units, as fast as memset; a
+// plain loop over the pixels is not vectorised at -O2 and costs three times
+// as much.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wmemset fills 32-bit pixels");
 
 class PaintLimit {
  public:
@@ -17,7 +22,7 @@ class PaintLimit {
 
   // One write of every pixel, then one copy of them all.
   void FillAndCopy(uint32_t nPixel) {
-    std::fill(m_frame.begin(), m_frame.end(), nPixel);
+    wmemset(reinterpret_cast<wchar_t *>(m_frame.data()), static_cast<wchar_t>(nPixel), m_frame.size());
     memcpy(m_window.data(), m_frame.data(), m_frame.size() * sizeof(uint32_t));
   }
   const uint32_t *Window() const { return m_window.data(); }
