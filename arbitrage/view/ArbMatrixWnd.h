@@ -7,7 +7,6 @@
 
 #include "data/ArbOrder.h"
 #include "data/MatrixCell.h"
-#include "view/MatrixCellPlan.h"
 
 class CMyScrollBar;
 
@@ -90,10 +89,6 @@ class CArbMatrixWnd : public CWnd {
   DECLARE_MESSAGE_MAP()
 
   void PaintMatrix(CDC *pDC);
-  // The matrix's background, before its cells; nSelCol and nSelRow are the
-  // highlighted header cells (0 and 0 for no selection).
-  void FillMatrixBack(CDC *pDC, int nSelCol, int nSelRow);
-  MatrixCellState CellStateOf(int nCell, BOOL bFillHeader) const;
   void PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFillHeader);
   void DrawFrame(CDC *pDC, const RECT &rc, COLORREF clr);
   void PaintOrderList(CDC *pDC);
