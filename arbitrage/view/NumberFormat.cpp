@@ -6,12 +6,13 @@
 
 #include <charconv>
 
-// "%.*f" of dValue as the C library writes it. std::to_chars writes the same
-// text in the default rounding mode, exactly and at a fraction of the cost;
-// only the C library follows another mode.
+// "%.*f" of dValue as the C library writes it. For finite values in the
+// default rounding mode std::to_chars writes the same text, exactly and at a
+// fraction of the cost; only the C library follows another mode, and C
+// libraries differ in how they spell a NaN.
 static NumberText FormatDouble(int nDecimals, double dValue) {
   NumberText text;
-  if (fegetround() == FE_TONEAREST) {
+  if (isfinite(dValue) && fegetround() == FE_TONEAREST) {
     const std::to_chars_result result =
         std::to_chars(text.sz, text.sz + sizeof(text.sz) - 1, dValue, std::chars_format::fixed, nDecimals);
     if (result.ec == std::errc()) {
