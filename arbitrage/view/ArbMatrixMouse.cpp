@@ -119,6 +119,9 @@ void CArbMatrixWnd::SendPairLink(int nCell) {
   if (nRow >= m_arrCells.GetSize() || nCol >= m_arrCells.GetSize()) return;
   const MatrixCell &shortLeg = m_arrCells[nCol];
   const MatrixCell &longLeg = m_arrCells[nRow];
+  // A header without a code holds no contract (the list had none for it, or
+  // the matrix was built from no list): such a pair is no pair.
+  if (shortLeg.szCode[0] == '\0' || longLeg.szCode[0] == '\0') return;
   SendHostLink("tloverlap_%d#%.*s_%d#%.*s", (int)shortLeg.nMarket,
                BoundedTextLength(shortLeg.szCode, (int)sizeof(shortLeg.szCode)), shortLeg.szCode,
                (int)longLeg.nMarket,

@@ -5,6 +5,8 @@
 // close button spans 1055 to 1080 and the cancel button 1089 to 1114.
 #include "view_fixture.h"
 
+#include <functional>
+
 #include "res/resource.h"
 
 namespace {
@@ -227,6 +229,58 @@ TEST_F(ViewMouse, DoubleClicks) {
   m_pView->m_arrCells.SetSize(2);
   SendMouse(WM_LBUTTONDBLCLK, CellPoint(13).x, CellPoint(13).y);
   EXPECT_EQ(nLinks, Links().size());
+}
+
+// A matrix position whose contract the list lacks has no pair to analyse:
+// neither a double-click nor the menu command sends anything for it, while
+// the positions between contracts that are there still send their pair.
+TEST_F(ViewMouse, PairLinksOnlyForPositionsWhoseContractsAreBothThere) {
+  struct Case {
+    const char *pszWhat;
+    std::function<void()> load;
+    std::vector<int> silentCells;
+    int nLinkCell;        // -1: none to check
+    const char *pszLink;  // the link of nLinkCell
+  };
+  const Case cases[] = {
+      {"a list of three contracts",
+       [this] {
+         m_host.SetContracts(3, {{"A", 2, 0}, {"B", 3, 0}, {"C", 4, 0}}, {350, 352, 348});
+         m_pView->LoadMatrix(TRUE);
+       },
+       {9, 21, 14, 23},  // rows 1 and 2 in column 4, row 4 in columns 1 and 3
+       7,
+       "tloverlap_3#B_2#A"},
+      {"a failed full load, then a quote refresh",
+       [this] {
+         LoadContracts({350, 352, 348, 351});
+         m_host.contractResult = 0;
+         m_pView->LoadMatrix(TRUE);
+         m_pView->LoadMatrix(FALSE);
+       },
+       {7, 8, 11, 13},
+       -1,
+       nullptr},
+  };
+  for (const Case &c : cases) {
+    DestroyView();
+    CreateView(1150, 250);
+    UsePluginResources();
+    c.load();
+    m_pView->LayoutMatrix();
+    Paint();
+    ASSERT_EQ(5, m_pView->m_nDim) << c.pszWhat;
+    ChooseMenuCommand(ID_PAIR_ANALYSIS);
+    for (int nCell : c.silentCells) {
+      SendMouse(WM_LBUTTONDBLCLK, CellPoint(nCell).x, CellPoint(nCell).y);
+      SendMouse(WM_RBUTTONDOWN, CellPoint(nCell).x, CellPoint(nCell).y);
+      Pump();
+    }
+    EXPECT_EQ(std::vector<std::string>{}, Links()) << c.pszWhat;
+    if (c.nLinkCell < 0) continue;
+    SendMouse(WM_LBUTTONDBLCLK, CellPoint(c.nLinkCell).x, CellPoint(c.nLinkCell).y);
+    EXPECT_EQ((std::vector<std::string>{Link(c.pszLink)}), Links()) << c.pszWhat;
+  }
 }
 
 }  // namespace
