@@ -38,6 +38,15 @@ WINBASEAPI int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
 WINBASEAPI DWORD WINAPI GetLastError(void);
 WINBASEAPI void WINAPI SetLastError(DWORD dwErrCode);
 
+// ---- debugging ----
+
+// Hands the text to the debugger, as Windows does; nothing happens without
+// one. Here the debugger is standard error, and only while the environment
+// variable ZR_DEBUG_OUTPUT is set: the text is written as it stands, with no
+// line end added. NULL writes nothing.
+WINBASEAPI void WINAPI OutputDebugStringA(LPCSTR lpOutputString);
+#define OutputDebugString OutputDebugStringA
+
 // ---- local memory ----
 
 #define LMEM_FIXED 0x0000
