@@ -7,11 +7,9 @@
 
 #include "data/ArbOrder.h"
 #include "data/MatrixCell.h"
+#include "view/MatrixLayout.h"
 
 class CMyScrollBar;
-
-// Positions of the widest matrix, six by six.
-#define ARB_MAX_CELLS 36
 
 class CArbMatrixWnd : public CWnd {
  public:
@@ -37,9 +35,9 @@ class CArbMatrixWnd : public CWnd {
   CArray<RECT, RECT &> m_arrCellRects;              // one per matrix position
   CArray<ArbOrder, ArbOrder &> m_arrOrders;         // largest number first
   CArray<RECT, RECT &> m_arrOrderRects;             // order rows as last painted
-  double m_dPrevValue[ARB_MAX_CELLS];  // last value of magnitude >= 0.005 per position
-  int m_nChangeMark[ARB_MAX_CELLS];    // 0 none, 1 rose, 2 fell
-  int m_nNAMark[ARB_MAX_CELLS];        // 1: spread left blank, a leg not available
+  double m_dPrevValue[MATRIX_MAX_CELLS];  // last value of magnitude >= 0.005 per position
+  int m_nChangeMark[MATRIX_MAX_CELLS];    // 0 none, 1 rose, 2 fell
+  int m_nNAMark[MATRIX_MAX_CELLS];        // 1: spread left blank, a leg not available
   int m_nSelCell;                      // selected matrix position, -1 none
   RECT m_rcMatrix;                     // client coordinates
   RECT m_rcList;                       // client coordinates, scroll bar strip included
