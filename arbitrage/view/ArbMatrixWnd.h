@@ -8,6 +8,7 @@
 #include "data/ArbOrder.h"
 #include "data/MatrixCell.h"
 #include "view/MatrixLayout.h"
+#include "view/OrderListLayout.h"
 
 class CMyScrollBar;
 
@@ -56,7 +57,7 @@ class CArbMatrixWnd : public CWnd {
   int m_nSelRow;
   int m_nDim;  // positions per matrix row and column: 5, 6, or 0 before a build
   HINSTANCE m_hInstance;
-  int m_nHotButton;  // 0 none, 1 close button, 2 cancel button
+  OrderButton m_eHotButton;  // under the pointer at the last move
   COLORREF m_clrHeader;
 
   // Cell rectangles from the current client area and grid dimension.

@@ -85,7 +85,7 @@ TEST_F(MatrixModelTest, ConstructedViewStartsEmpty) {
   EXPECT_EQ(0, view.m_nFirstRow);
   EXPECT_EQ(0, view.m_nScrollPos);
   EXPECT_EQ(0, view.m_nPageRows);
-  EXPECT_EQ(0, view.m_nHotButton);
+  EXPECT_EQ(ButtonNone, view.m_eHotButton);
   EXPECT_EQ(nullptr, view.m_pScrollBar);
   EXPECT_NE(nullptr, view.m_brBack.GetSafeHandle());
   EXPECT_EQ(AfxGetInstanceHandle(), view.m_hInstance);

@@ -41,20 +41,22 @@ TEST_F(ViewMouse, PointerOverAButtonIsHotWithTheOrderCursorWhateverTheState) {
   const HCURSOR hOrderCursor = ::LoadCursor(PluginModule(), MAKEINTRESOURCE(IDC_ORDER_BUTTON));
   ASSERT_NE(hOrderCursor, static_cast<HCURSOR>(NULL));
   struct Case {
-    int x, y, nHot;
+    int x, y;
+    OrderButton eHot;
   };
+  const OrderButton None = ButtonNone, Close = ButtonClose, Cancel = ButtonCancel;
   const Case cases[] = {
-      {1060, RowY(0), 1}, {1055, RowY(0), 1}, {1080, RowY(0), 1}, {1081, RowY(0), 0},
-      {1085, RowY(0), 0}, {1088, RowY(0), 0}, {1089, RowY(1), 2}, {1114, RowY(1), 2},
-      {1115, RowY(1), 0}, {1054, RowY(1), 0}, {1060, 20, 1},      {1060, 10, 0},
-      {1060, RowY(2), 0},  // a row without an order
-      {700, RowY(0), 0},
+      {1060, RowY(0), Close},  {1055, RowY(0), Close},  {1080, RowY(0), Close}, {1081, RowY(0), None},
+      {1085, RowY(0), None},   {1088, RowY(0), None},   {1089, RowY(1), Cancel}, {1114, RowY(1), Cancel},
+      {1115, RowY(1), None},   {1054, RowY(1), None},   {1060, 20, Close},       {1060, 10, None},
+      {1060, RowY(2), None},  // a row without an order
+      {700, RowY(0), None},
   };
   for (const Case &c : cases) {
     ::SetCursor(NULL);
     SendMouse(WM_MOUSEMOVE, c.x, c.y);
-    EXPECT_EQ(c.nHot, m_pView->m_nHotButton) << c.x << "," << c.y;
-    EXPECT_EQ(c.nHot ? hOrderCursor : NULL, ::PlatGetCurrentCursor()) << c.x << "," << c.y;
+    EXPECT_EQ(c.eHot, m_pView->m_eHotButton) << c.x << "," << c.y;
+    EXPECT_EQ(c.eHot != ButtonNone ? hOrderCursor : NULL, ::PlatGetCurrentCursor()) << c.x << "," << c.y;
   }
 }
 
