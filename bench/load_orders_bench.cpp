@@ -129,15 +129,15 @@ void BM_AnswerBufferFloor(benchmark::State &state) {
 }
 
 // The baseline of the goal: the same order records, copied back into answer
-// order, sorted by the same key with std::sort.
+// order, sorted by the same key with std::sort and a comparison the compiler
+// sees, so that it is inlined.
 void BM_StdSortRecords(benchmark::State &state) {
   MakeAnswer((size_t)state.range(0));
   std::vector<ArbOrder> orders(g_answer.records.size());
   for (auto _ : state) {
     std::copy(g_answer.records.begin(), g_answer.records.end(), orders.begin());
-    std::sort(orders.begin(), orders.end(), [](const ArbOrder &a, const ArbOrder &b) {
-      return CArbMatrixWnd::CompareOrderNumber(a, b) != FALSE;
-    });
+    std::sort(orders.begin(), orders.end(),
+              [](const ArbOrder &a, const ArbOrder &b) { return a.nNumber > b.nNumber; });
     benchmark::DoNotOptimize(orders.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

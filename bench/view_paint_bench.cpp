@@ -1,72 +1,42 @@
-// The arbitrage view's paint against the floor of the same client area
-// (one fill and one BitBlt), a quote refresh with its repaint, and a quote
-// broadcast to 64 views. Five contracts and a full order list throughout.
+// The arbitrage view's paint against the physical limit of the same client
+// area (every pixel written once and copied once), a quote refresh with its
+// repaint, and a quote broadcast to 64 views. Five contracts and a full order
+// list throughout.
 #include <benchmark/benchmark.h>
-#include <string.h>
 
 #include <afxwin.h>
 
+#include <string>
 #include <vector>
 
-#include "module/DisplayScheme.h"
-#include "module/HostCallbacks.h"
+#include "BenchMarket.h"
+#include "PaintLimit.h"
 #include "module/ZR_Arbitrage.h"
-#include "scheme_blocks.h"
 #include "view/ArbMatrixWnd.h"
 
 namespace {
 
-const char *const kViewBenchCodes[5] = {"IF2501", "IF2502", "IF2503", "IF2506", "IF2509"};
-int g_nViewBenchTick = 0;
+const COLORREF kBack = RGB(0, 0, 0);
 
-void PutFloat(unsigned char *pb, float f) { memcpy(pb, &f, 4); }
-
-// Request 116: five contracts; 104: a price that moves on every refresh;
-// 117: 60 orders of 185 bytes.
-int CALLBACK ServeView(LPCSTR pszCode, short, int nRequest, void *pBuffer, int nMode, HostReserved,
-                       HostReserved, int, int) {
-  unsigned char *pb = static_cast<unsigned char *>(pBuffer);
-  if (nRequest == 116) {
-    if (pb == NULL) return 102;
-    memset(pb, 0, 102);
-    pb[0] = 5;
-    for (int k = 0; k < 5; ++k) {
-      pb[12 + 2 * k] = 1;
-      memcpy(pb + 22 + 11 * k, kViewBenchCodes[k], 6);
-    }
-    return 102;
+// Five contracts at 3500 and up, 60 orders in every state.
+class ViewMarket : public BenchMarket {
+ public:
+  ViewMarket() {
+    UseBenchScheme({kBack, RGB(192, 192, 192), RGB(255, 0, 0), RGB(0, 255, 0), RGB(255, 255, 255), RGB(0, 0, 128)});
+    SetContracts({"IF2501", "IF2502", "IF2503", "IF2506", "IF2509"});
+    Move(0);
+    std::vector<BenchOrder> orders;
+    for (int i = 0; i < 60; ++i)
+      orders.push_back({1000 + i, (BYTE)(1 + i % 6), "IF2501", "IF2502", i * 0.5 - 7, 3.25 - i, i * 1.5});
+    SetOrders(orders);
   }
-  if (nRequest == 104 && pb != NULL) {
-    memset(pb, 0, 103);
-    const int nIndex = pszCode ? pszCode[5] - '0' : 0;
-    PutFloat(pb + 2, 3500.0f);
-    PutFloat(pb + 18, 3500.0f + (float)((nIndex * 7 + g_nViewBenchTick) % 23));
-    return 103;
+  // Prices for refresh nTick: each contract moves on every one.
+  void Move(int nTick) {
+    std::vector<float> prices;
+    for (int k = 0; k < 5; ++k) prices.push_back(3500.0f + (float)((k * 7 + nTick) % 23));
+    SetPrices(prices, 3500.0f);
   }
-  if (nRequest == 117) {
-    const int nOrders = 60;
-    if (nMode == -1) return nOrders * 185;
-    if (pb == NULL) return 0;
-    for (int i = 0; i < nOrders; ++i) {
-      unsigned char *pr = pb + i * 185;
-      const int nNumber = 1000 + i;
-      memcpy(pr, &nNumber, 4);
-      pr[4] = (unsigned char)(1 + i % 6);
-      const double d[3] = {i * 0.5 - 7, 3.25 - i, i * 1.5};
-      memcpy(pr + 5, d, sizeof(d));
-      memcpy(pr + 32, "IF2501", 6);
-      memcpy(pr + 110, "IF2502", 6);
-    }
-    return 1;
-  }
-  return 0;
-}
-
-void UseDarkScheme() {
-  ApplyTestScheme({RGB(0, 0, 0), RGB(192, 192, 192), RGB(255, 0, 0), RGB(0, 255, 0), RGB(255, 255, 255),
-                   RGB(0, 0, 128)});
-  HostRequestProc = &ServeView;
-}
+};
 
 HWND MakeSlot(int nWidth, int nHeight) {
   static bool bRegistered = false;
@@ -88,7 +58,7 @@ void PumpViewBench() {
 }
 
 void BM_ViewPaint(benchmark::State &state) {
-  UseDarkScheme();
+  ViewMarket market;
   const int nWidth = (int)state.range(0), nHeight = (int)state.range(1);
   HWND hSlot = MakeSlot(nWidth, nHeight);
   CArbMatrixWnd *pView = new CArbMatrixWnd;
@@ -102,37 +72,24 @@ void BM_ViewPaint(benchmark::State &state) {
   }
   delete pView;
   ::DestroyWindow(hSlot);
-  HostRequestProc = NULL;
 }
 BENCHMARK(BM_ViewPaint)->Args({1200, 400})->Args({1920, 1080});
 
-// The floor of a paint: the same client area filled off-screen and copied
-// to the window with one BitBlt.
-void BM_ViewPaintFloor(benchmark::State &state) {
-  const int nWidth = (int)state.range(0), nHeight = (int)state.range(1);
-  HWND hSlot = MakeSlot(nWidth, nHeight);
+// The physical limit of the same client area.
+void BM_ViewPaintLimit(benchmark::State &state) {
+  PaintLimit limit((int)state.range(0), (int)state.range(1));
   for (auto _ : state) {
-    HDC hdc = ::GetDC(hSlot);
-    HDC hdcMem = ::CreateCompatibleDC(hdc);
-    HBITMAP hbm = ::CreateCompatibleBitmap(hdc, nWidth, nHeight);
-    HGDIOBJ hOld = ::SelectObject(hdcMem, hbm);
-    HBRUSH hbr = ::CreateSolidBrush(RGB(0, 0, 0));
-    RECT rc = {0, 0, nWidth, nHeight};
-    ::FillRect(hdcMem, &rc, hbr);
-    ::BitBlt(hdc, 0, 0, nWidth, nHeight, hdcMem, 0, 0, SRCCOPY);
-    ::DeleteObject(hbr);
-    ::SelectObject(hdcMem, hOld);
-    ::DeleteObject(hbm);
-    ::DeleteDC(hdcMem);
-    ::ReleaseDC(hSlot, hdc);
+    limit.FillAndCopy(kBack);
+    benchmark::DoNotOptimize(limit.Window());
+    benchmark::ClobberMemory();
   }
-  ::DestroyWindow(hSlot);
 }
-BENCHMARK(BM_ViewPaintFloor)->Args({1200, 400})->Args({1920, 1080});
+BENCHMARK(BM_ViewPaintLimit)->Args({1200, 400})->Args({1920, 1080});
 
 // Message 3033 with fresh quotes, then the repaint it asks for.
 void BM_ViewQuoteRefresh(benchmark::State &state) {
-  UseDarkScheme();
+  ViewMarket market;
+  int nTick = 0;
   HWND hSlot = MakeSlot(1200, 400);
   CArbMatrixWnd *pView = new CArbMatrixWnd;
   pView->Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 400), CWnd::FromHandle(hSlot), 0);
@@ -140,20 +97,20 @@ void BM_ViewQuoteRefresh(benchmark::State &state) {
   pView->LoadOrders();
   PumpViewBench();
   for (auto _ : state) {
-    ++g_nViewBenchTick;
+    market.Move(++nTick);
     ::SendMessage(pView->m_hWnd, 3033, 0, 0);
     pView->UpdateWindow();
   }
   delete pView;
   ::DestroyWindow(hSlot);
-  HostRequestProc = NULL;
 }
 BENCHMARK(BM_ViewQuoteRefresh);
 
 // A quote broadcast (slot 0) to 64 views of 300 x 200, without their
 // repaints.
 void BM_ViewBroadcast64(benchmark::State &state) {
-  UseDarkScheme();
+  ViewMarket market;
+  int nTick = 0;
   std::vector<HWND> slots;
   for (UINT nSlot = 1; nSlot <= 64; ++nSlot) {
     slots.push_back(MakeSlot(300, 200));
@@ -161,13 +118,12 @@ void BM_ViewBroadcast64(benchmark::State &state) {
   }
   PumpViewBench();
   for (auto _ : state) {
-    ++g_nViewBenchTick;
+    market.Move(++nTick);
     ZR_ProcMsg(3033, 0, 0, 0);
   }
   for (UINT nSlot = 1; nSlot <= 64; ++nSlot) ZR_ExitModule(1000 + nSlot);
   for (HWND hSlot : slots) ::DestroyWindow(hSlot);
   PumpViewBench();
-  HostRequestProc = NULL;
 }
 BENCHMARK(BM_ViewBroadcast64);
 
@@ -175,7 +131,8 @@ BENCHMARK(BM_ViewBroadcast64);
 // real exports, then the message loop's WM_PAINTs of every view it
 // invalidated. Linear scaling shows as a constant time per view.
 void BM_ViewBroadcastRepaint(benchmark::State &state) {
-  UseDarkScheme();
+  ViewMarket market;
+  int nTick = 0;
   const UINT nViews = (UINT)state.range(0);
   std::vector<HWND> slots;
   for (UINT nSlot = 1; nSlot <= nViews; ++nSlot) {
@@ -184,14 +141,13 @@ void BM_ViewBroadcastRepaint(benchmark::State &state) {
   }
   PumpViewBench();
   for (auto _ : state) {
-    ++g_nViewBenchTick;
+    market.Move(++nTick);
     ZR_ProcMsg(3033, 0, 0, 0);
     PumpViewBench();
   }
   for (UINT nSlot = 1; nSlot <= nViews; ++nSlot) ZR_ExitModule(2000 + nSlot);
   for (HWND hSlot : slots) ::DestroyWindow(hSlot);
   PumpViewBench();
-  HostRequestProc = NULL;
   state.SetItemsProcessed(state.iterations() * nViews);
   state.counters["us_per_view"] =
       benchmark::Counter((double)state.iterations() * nViews, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -1,6 +1,7 @@
 #include "data/QuoteReply.h"
 
 #include "data/AnswerBytes.h"
+#include "data/FlatBound.h"
 
 QuoteReply::QuoteReply(const BYTE *pbAnswer) : m_pbAnswer(pbAnswer) {}
 
@@ -15,6 +16,6 @@ float QuoteReply::GetLastPrice() const {
 void QuoteReply::ApplyTo(MatrixCell &contract) const {
   double dLast = GetLastPrice();
   double dRef = GetRefPrice();
-  contract.dValue = dLast >= 0.005 ? dLast : dRef;
+  contract.dValue = dLast >= FLAT_BOUND ? dLast : dRef;
   contract.dRefPrice = dRef;
 }

@@ -1,5 +1,6 @@
 #include "module/ArbitrageApp.h"
 
+#include "module/ExportGuard.h"
 #include "module/WindowRegistry.h"
 
 CArbitrageApp theApp;
@@ -15,6 +16,7 @@ int CArbitrageApp::ExitInstance() {
   try {
     GetWindowRegistry().CloseAll();
   } catch (...) {
+    ReportStoppedException("ExitInstance");
   }
   return CWinApp::ExitInstance();
 }

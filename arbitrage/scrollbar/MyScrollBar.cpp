@@ -194,9 +194,9 @@ void CMyScrollBar::OnLButtonUp(UINT nFlags, CPoint point) {
   }
 }
 
-void CMyScrollBar::TrackAction(int nAction, CPoint point) {
+void CMyScrollBar::TrackAction(ScrollAction eAction, CPoint point) {
   if (m_nOrientation == -1) return;
-  if (m_bReleased && nAction == SA_TRACK) return;
+  if (m_bReleased && eAction == SA_TRACK) return;
 
   ScrollTrackInput in;
   GetPointerExtent(&in.nThick, &in.nLength);
@@ -211,7 +211,7 @@ void CMyScrollBar::TrackAction(int nAction, CPoint point) {
   in.nThumbTrail = bHorz ? m_rcThumb.right : m_rcThumb.bottom;
 
   ScrollTrackResult res;
-  if (!ComputeTrackAction(static_cast<ScrollAction>(nAction), in, &res)) return;
+  if (!ComputeTrackAction(eAction, in, &res)) return;
 
   const int nOld = m_nPos;
   m_nPos = res.nPos;

@@ -9,6 +9,8 @@
 
 #include <afxwin.h>
 
+#include "scrollbar/ScrollBarGeometry.h"
+
 // Registered by every constructor; the view creates the bar by this name.
 #define MYSCROLLBAR_CLASSNAME "MyScrollBar"
 
@@ -66,7 +68,7 @@ class CMyScrollBar : public CWnd {
   void DrawGrip(CDC *pDC, RECT rc, BOOL bHorzBar);
   // 0 follows the pointer during a drag, 1 steps back, 2 steps forward;
   // repaints and notifies when the position changed.
-  void TrackAction(int nAction, CPoint point);
+  void TrackAction(ScrollAction eAction, CPoint point);
 
   afx_msg void OnPaint();
   afx_msg BOOL OnEraseBkgnd(CDC *pDC);

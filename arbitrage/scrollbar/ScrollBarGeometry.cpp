@@ -66,16 +66,16 @@ BOOL PlacePaintedThumb(LONGLONG nThick, LONGLONG nLength, int nPos, float fStep,
   return TRUE;
 }
 
-BOOL ComputeTrackAction(ScrollAction nAction, const ScrollTrackInput &in,
+BOOL ComputeTrackAction(ScrollAction eAction, const ScrollTrackInput &in,
                         ScrollTrackResult *pResult) {
   // Fewer than two positions: nothing to move between, and no step.
   if (static_cast<LONGLONG>(in.nEnd) <= static_cast<LONGLONG>(in.nMin) + 1) return FALSE;
 
   const LONGLONG nStart = PointerTrackStart(in.nThick);
   LONGLONG nPos = in.nPos;
-  if (nAction == SA_BACK) {
+  if (eAction == SA_BACK) {
     if (nPos > 0) --nPos;
-  } else if (nAction == SA_FORWARD) {
+  } else if (eAction == SA_FORWARD) {
     ++nPos;
   } else {
     LONGLONG nLead = in.nPointer - in.nThumbLen / 2;

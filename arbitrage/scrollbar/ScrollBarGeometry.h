@@ -99,7 +99,7 @@ struct ScrollTrackResult {
 // start. FALSE, with *pResult untouched, when the range holds fewer than two
 // positions or a result is not a number that fits an int (a zero or
 // non-finite step, a thumb outside int): the action then changes nothing.
-BOOL ComputeTrackAction(ScrollAction nAction, const ScrollTrackInput &in,
+BOOL ComputeTrackAction(ScrollAction eAction, const ScrollTrackInput &in,
                         ScrollTrackResult *pResult);
 
 // Base point of an arrow glyph in a button rectangle given in (across,

@@ -32,13 +32,13 @@ int CArbMatrixWnd::EligibleCellAt(POINT pt) const {
 void CArbMatrixWnd::OnMouseMove(UINT nFlags, CPoint point) {
   const RECT rcDraw = OrderListDrawRect(m_rcList);
   const int nColW = OrderColumnWidth(rcDraw);
-  m_nHotButton = ButtonNone;
+  m_eHotButton = ButtonNone;
   if (PointInRect(OrderButtonColumnRect(rcDraw), point)) {
     const int nFirst = FirstShownOrder(m_nFirstRow, m_nOrderCount, m_nPageRows);
     for (int nRow = 0; nRow < m_arrOrderRects.GetSize(); ++nRow) {
       if (OrderAtRow(nRow, nFirst, (int)m_arrOrders.GetSize()) < 0) break;
-      m_nHotButton = HitOrderButton(m_arrOrderRects[nRow], nColW, point);
-      if (m_nHotButton != ButtonNone) {
+      m_eHotButton = HitOrderButton(m_arrOrderRects[nRow], nColW, point);
+      if (m_eHotButton != ButtonNone) {
         ::SetCursor(::LoadCursor(m_hInstance, MAKEINTRESOURCE(IDC_ORDER_BUTTON)));
         return;
       }
@@ -55,9 +55,9 @@ void CArbMatrixWnd::OnLButtonDown(UINT nFlags, CPoint point) {
     RECT rcDraw = OrderListDrawRect(m_rcList);
     InvalidateRect(&rcDraw, FALSE);
     const ArbOrder &order = m_arrOrders[nOrder];
-    if (m_nHotButton == ButtonClose && IsCloseActive(order.nStatus))
+    if (m_eHotButton == ButtonClose && IsCloseActive(order.nStatus))
       SendHostLink("tlfinish_%d", order.nNumber);
-    else if (m_nHotButton == ButtonCancel && IsCancelActive(order.nStatus))
+    else if (m_eHotButton == ButtonCancel && IsCancelActive(order.nStatus))
       SendHostLink("tlcancel_%d", order.nNumber);
     return;
   }
@@ -119,6 +119,9 @@ void CArbMatrixWnd::SendPairLink(int nCell) {
   if (nRow >= m_arrCells.GetSize() || nCol >= m_arrCells.GetSize()) return;
   const MatrixCell &shortLeg = m_arrCells[nCol];
   const MatrixCell &longLeg = m_arrCells[nRow];
+  // A header without a code holds no contract (the list had none for it, or
+  // the matrix was built from no list): such a pair is no pair.
+  if (shortLeg.szCode[0] == '\0' || longLeg.szCode[0] == '\0') return;
   SendHostLink("tloverlap_%d#%.*s_%d#%.*s", (int)shortLeg.nMarket,
                BoundedTextLength(shortLeg.szCode, (int)sizeof(shortLeg.szCode)), shortLeg.szCode,
                (int)longLeg.nMarket,

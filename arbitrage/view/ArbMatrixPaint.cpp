@@ -76,18 +76,15 @@ void CArbMatrixWnd::LayoutMatrix() {
 }
 
 void CArbMatrixWnd::PaintMatrix(CDC *pDC) {
+  pDC->FillRect(&m_rcMatrix, &m_brBack);
   m_clrHeader = HeaderShade(GetDisplayScheme().BackColor());
   const int nDim = m_nDim;
-  const BOOL bCells = nDim >= 1 && nDim <= MATRIX_MAX_DIM;
+  if (nDim < 1 || nDim > MATRIX_MAX_DIM) return;
+
   int nSelCol = 0, nSelRow = 0;
-  if (bCells && m_nSelCell > 0 && IsSpreadCell(m_nSelCell, nDim)) {
+  if (m_nSelCell > 0 && IsSpreadCell(m_nSelCell, nDim)) {
     nSelCol = m_nSelCell % nDim;
     nSelRow = m_nSelCell / nDim;
-  }
-  FillMatrixBack(pDC, nSelCol, nSelRow);
-  if (!bCells) return;
-
-  if (nSelCol != 0 || nSelRow != 0) {
     CBrush brSelect;
     brSelect.CreateSolidBrush(GetDisplayScheme().SelectColor());
     const int nHighlight[3] = {nSelCol, nDim * nSelRow, m_nSelCell};
@@ -103,55 +100,16 @@ void CArbMatrixWnd::PaintMatrix(CDC *pDC) {
   }
 }
 
-// Every pixel a later opaque fill of the same pass covers whole is left out:
-// the order list's own area, the cells that fill themselves with the header
-// shade, and the highlighted cells. What is drawn between this fill and
-// those is overwritten by them, so the frame is the same as after a fill of
-// the whole matrix.
-void CArbMatrixWnd::FillMatrixBack(CDC *pDC, int nSelCol, int nSelRow) {
-  const RECT rcListDraw = OrderListDrawRect(m_rcList);
-  RECT arcOpen[4];
-  const int nOpen = RectMinusRect(m_rcMatrix, rcListDraw, arcOpen);
-  const int nDim = m_nDim;
-  if (nDim < 1 || nDim > MATRIX_MAX_DIM) {
-    for (int i = 0; i < nOpen; ++i) pDC->FillRect(&arcOpen[i], &m_brBack);
-    return;
-  }
-  BOOL abFilled[MATRIX_MAX_CELLS] = {};
-  const BOOL bHighlight = nSelCol != 0 || nSelRow != 0;
-  const SignPalette palette = {0, 0, 0};
-  for (int nCell = 0; nCell < nDim * nDim; ++nCell) {
-    const RECT rcCell = MatrixCellRect(m_rcMatrix, nDim, nCell);
-    const BOOL bHighlighted = bHighlight && (nCell == nSelCol || nCell == nDim * nSelRow || nCell == m_nSelCell);
-    if (bHighlighted && nCell < m_arrCellRects.GetSize() && EqualRect(&m_arrCellRects[nCell], &rcCell)) {
-      abFilled[nCell] = TRUE;
-      continue;
-    }
-    const MatrixCellPlan plan =
-        PlanMatrixCell(CellStateOf(nCell, nCell != nDim * nSelRow && nCell != nSelCol), palette);
-    abFilled[nCell] = plan.ePaint == PaintCorner || (plan.ePaint == PaintHeader && plan.bFillHeader);
-  }
-  // Row by row of the grid, each run of cells left unfilled is one band.
-  for (int nRow = 0; nRow < nDim; ++nRow) {
-    for (int nCol = 0; nCol < nDim;) {
-      if (abFilled[nRow * nDim + nCol]) {
-        ++nCol;
-        continue;
-      }
-      const int nFirst = nCol;
-      while (nCol < nDim && !abFilled[nRow * nDim + nCol]) ++nCol;
-      const RECT rcFirst = MatrixCellRect(m_rcMatrix, nDim, nRow * nDim + nFirst);
-      const RECT rcLast = MatrixCellRect(m_rcMatrix, nDim, nRow * nDim + nCol - 1);
-      const RECT rcRun = {rcFirst.left, rcFirst.top, rcLast.right, rcLast.bottom};
-      for (int i = 0; i < nOpen; ++i) {
-        RECT rcBand;
-        if (IntersectRect(&rcBand, &rcRun, &arcOpen[i])) pDC->FillRect(&rcBand, &m_brBack);
-      }
-    }
-  }
-}
+void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFillHeader) {
+  const DisplayScheme &scheme = GetDisplayScheme();
+  CFont fontMatrix, fontList;
+  fontMatrix.Attach(CreateSchemeFont(scheme.MatrixFont()));
+  fontList.Attach(CreateSchemeFont(scheme.ListFont()));
+  CBrush brHeader;
+  brHeader.CreateSolidBrush(m_clrHeader);
+  CFont *pOldFont = pDC->SelectObject(&fontMatrix);
+  pDC->SetTextColor(scheme.TextColor());
 
-MatrixCellState CArbMatrixWnd::CellStateOf(int nCell, BOOL bFillHeader) const {
   MatrixCellState state = {};
   state.eClass = ClassifyMatrixCell(nCell, m_nDim, m_bSixWide);
   state.bHaveRecord = nCell >= 0 && nCell < m_arrCells.GetSize();
@@ -168,20 +126,6 @@ MatrixCellState CArbMatrixWnd::CellStateOf(int nCell, BOOL bFillHeader) const {
     state.dPrevValue = m_dPrevValue[nCell];
     state.nChangeMark = m_nChangeMark[nCell];
   }
-  return state;
-}
-
-void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFillHeader) {
-  const DisplayScheme &scheme = GetDisplayScheme();
-  CFont fontMatrix, fontList;
-  fontMatrix.Attach(CreateSchemeFont(scheme.MatrixFont()));
-  fontList.Attach(CreateSchemeFont(scheme.ListFont()));
-  CBrush brHeader;
-  brHeader.CreateSolidBrush(m_clrHeader);
-  CFont *pOldFont = pDC->SelectObject(&fontMatrix);
-  pDC->SetTextColor(scheme.TextColor());
-
-  const MatrixCellState state = CellStateOf(nCell, bFillHeader);
   const SignPalette palette = {scheme.UpColor(), scheme.DownColor(), scheme.FlatColor()};
   const MatrixCellPlan plan = PlanMatrixCell(state, palette);
 

@@ -26,7 +26,7 @@ CArbMatrixWnd::CArbMatrixWnd()
       m_nSelRow(-1),
       m_nDim(0),
       m_hInstance(AfxGetInstanceHandle()),
-      m_nHotButton(0),
+      m_eHotButton(ButtonNone),
       m_clrHeader(0) {
   memset(m_dPrevValue, 0, sizeof(m_dPrevValue));
   memset(m_nChangeMark, 0, sizeof(m_nChangeMark));

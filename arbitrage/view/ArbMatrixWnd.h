@@ -7,12 +7,10 @@
 
 #include "data/ArbOrder.h"
 #include "data/MatrixCell.h"
-#include "view/MatrixCellPlan.h"
+#include "view/MatrixLayout.h"
+#include "view/OrderListLayout.h"
 
 class CMyScrollBar;
-
-// Positions of the widest matrix, six by six.
-#define ARB_MAX_CELLS 36
 
 class CArbMatrixWnd : public CWnd {
  public:
@@ -38,9 +36,9 @@ class CArbMatrixWnd : public CWnd {
   CArray<RECT, RECT &> m_arrCellRects;              // one per matrix position
   CArray<ArbOrder, ArbOrder &> m_arrOrders;         // largest number first
   CArray<RECT, RECT &> m_arrOrderRects;             // order rows as last painted
-  double m_dPrevValue[ARB_MAX_CELLS];  // last value of magnitude >= 0.005 per position
-  int m_nChangeMark[ARB_MAX_CELLS];    // 0 none, 1 rose, 2 fell
-  int m_nNAMark[ARB_MAX_CELLS];        // 1: spread left blank, a leg not available
+  double m_dPrevValue[MATRIX_MAX_CELLS];  // last value of magnitude >= 0.005 per position
+  int m_nChangeMark[MATRIX_MAX_CELLS];    // 0 none, 1 rose, 2 fell
+  int m_nNAMark[MATRIX_MAX_CELLS];        // 1: spread left blank, a leg not available
   int m_nSelCell;                      // selected matrix position, -1 none
   RECT m_rcMatrix;                     // client coordinates
   RECT m_rcList;                       // client coordinates, scroll bar strip included
@@ -59,7 +57,7 @@ class CArbMatrixWnd : public CWnd {
   int m_nSelRow;
   int m_nDim;  // positions per matrix row and column: 5, 6, or 0 before a build
   HINSTANCE m_hInstance;
-  int m_nHotButton;  // 0 none, 1 close button, 2 cancel button
+  OrderButton m_eHotButton;  // under the pointer at the last move
   COLORREF m_clrHeader;
 
   // Cell rectangles from the current client area and grid dimension.
@@ -90,10 +88,6 @@ class CArbMatrixWnd : public CWnd {
   DECLARE_MESSAGE_MAP()
 
   void PaintMatrix(CDC *pDC);
-  // The matrix's background, before its cells; nSelCol and nSelRow are the
-  // highlighted header cells (0 and 0 for no selection).
-  void FillMatrixBack(CDC *pDC, int nSelCol, int nSelRow);
-  MatrixCellState CellStateOf(int nCell, BOOL bFillHeader) const;
   void PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFillHeader);
   void DrawFrame(CDC *pDC, const RECT &rc, COLORREF clr);
   void PaintOrderList(CDC *pDC);

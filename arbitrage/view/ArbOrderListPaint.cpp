@@ -7,7 +7,6 @@
 #include "view/NumberFormat.h"
 #include "view/OrderListLayout.h"
 #include "view/OrderStateRules.h"
-#include "view/RectBands.h"
 #include "view/ValueColors.h"
 #include "view/ViewConstants.h"
 #include "view/ViewTexts.h"
@@ -23,12 +22,9 @@ void CArbMatrixWnd::PaintOrderList(CDC *pDC) {
   brHeader.CreateSolidBrush(m_clrHeader);
 
   const RECT rcDraw = OrderListDrawRect(m_rcList);
-  RECT rcBand = {rcDraw.left, rcDraw.top, rcDraw.right, rcDraw.top + ORDER_ROW_HEIGHT};
-  // The title band fills itself next, so the background leaves it out.
-  RECT arcBelow[4];
-  const int nBelow = RectMinusRect(rcDraw, rcBand, arcBelow);
-  for (int i = 0; i < nBelow; ++i) pDC->FillRect(&arcBelow[i], &m_brBack);
+  pDC->FillRect(&rcDraw, &m_brBack);
   m_nPageRows = OrderPageRows(rcDraw);
+  RECT rcBand = {rcDraw.left, rcDraw.top, rcDraw.right, rcDraw.top + ORDER_ROW_HEIGHT};
   pDC->FillRect(&rcBand, &brHeader);
   DrawFrame(pDC, rcDraw, GRID_COLOR);
 

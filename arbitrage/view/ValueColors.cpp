@@ -1,8 +1,8 @@
 #include "view/ValueColors.h"
 
 COLORREF SignColor(double dValue, COLORREF clrUp, COLORREF clrDown, COLORREF clrNeutral) {
-  if (dValue > SIGN_THRESHOLD) return clrUp;
-  if (dValue < -SIGN_THRESHOLD) return clrDown;
+  if (dValue > FLAT_BOUND) return clrUp;
+  if (dValue < -FLAT_BOUND) return clrDown;
   return clrNeutral;
 }
 
@@ -14,8 +14,8 @@ COLORREF HeaderPriceColor(double dPrice, double dRefPrice, COLORREF clrUp, COLOR
 
 ChangeArrow ChooseChangeArrow(double dValue, double dPrevValue, int nChangeMark) {
   double dChange = dValue - dPrevValue;
-  if (dChange > SIGN_THRESHOLD) return ArrowUp;
-  if (dChange < -SIGN_THRESHOLD) return ArrowDown;
+  if (dChange > FLAT_BOUND) return ArrowUp;
+  if (dChange < -FLAT_BOUND) return ArrowDown;
   if (nChangeMark == 1) return ArrowUp;
   if (nChangeMark == 2) return ArrowDown;
   return ArrowNone;

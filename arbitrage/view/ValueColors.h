@@ -3,8 +3,7 @@
 
 #include <windows.h>
 
-// Values within this distance of zero are neither up nor down.
-const double SIGN_THRESHOLD = 0.005;
+#include "data/FlatBound.h"
 
 // The sign colour of x: clrUp above +0.005, clrDown below -0.005, else the
 // neutral colour (the flat colour in the matrix, the text colour in the list).

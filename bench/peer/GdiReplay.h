@@ -18,7 +18,7 @@ class GdiReplay {
   GdiReplay &operator=(const GdiReplay &) = delete;
 
   void Draw(const Frame &f);
-  // The floor of any paint: the client area filled once and copied once.
+  // The client area filled once and copied once, through the platform.
   void FillAndCopy(COLORREF c);
   HDC Target() const { return m_target; }
 

@@ -1,6 +1,6 @@
 // The platform's GDI side by side with cairo: a short Chinese text, a
 // full-surface fill with one copy, and whole frames shaped as the view's,
-// each drawn by both in one run. The floor of a paint is FillAndCopy/Gdi.
+// each drawn by both in one run.
 #include <windows.h>
 #include <benchmark/benchmark.h>
 

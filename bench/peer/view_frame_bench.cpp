@@ -1,5 +1,5 @@
-// The arbitrage view's own WM_PAINT, against its floor (the client area
-// filled once and copied once through the platform) and against cairo
+// The arbitrage view's own WM_PAINT, against the physical limit of its client
+// area (every pixel written once and copied once) and against cairo
 // drawing the same frame. The frame is recorded from the view's paint: every
 // fill, line, text and icon it draws, replayed by cairo into an image surface
 // and copied to a second one.
@@ -10,12 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "../BenchMarket.h"
+#include "../PaintLimit.h"
 #include "CairoReplay.h"
 #include "GdiRecorder.h"
 #include "GdiReplay.h"
-#include "data_fake_host.h"
-#include "scheme_blocks.h"
-#include "module/DisplayScheme.h"
 #include "view/ArbMatrixWnd.h"
 
 namespace {
@@ -24,7 +23,6 @@ const COLORREF kBack = RGB(16, 16, 32), kText = RGB(200, 200, 200), kUp = RGB(25
 const COLORREF kDown = RGB(60, 250, 60), kFlat = RGB(220, 220, 90), kSelect = RGB(20, 40, 140);
 const char kCjkFamily[] = "WenQuanYi Zen Hei Sharp:lang=zh-cn";
 
-void ApplyScheme() { ApplyTestScheme({kBack, kText, kUp, kDown, kFlat, kSelect}); }
 
 void Pump() {
   MSG msg;
@@ -49,7 +47,7 @@ class ViewUnderTest {
       ::RegisterClass(&wc);
       registered = true;
     }
-    ApplyScheme();
+    UseBenchScheme({kBack, kText, kUp, kDown, kFlat, kSelect});
     m_parent = ::CreateWindowEx(0, "ViewBenchParent", "", WS_POPUP | WS_VISIBLE, 0, 0, w, h, NULL, NULL,
                                 AfxGetInstanceHandle(), NULL);
     m_view.Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, w, h), CWnd::FromHandle(m_parent), 0);
@@ -62,11 +60,11 @@ class ViewUnderTest {
     }
     Load({3500, 3512, 3488, 3531, 3466});
     Refresh({3504, 3509, 3490, 3526, 3471});
-    std::vector<answer_bytes::Order> orders;
+    std::vector<BenchOrder> orders;
     for (int k = 60; k >= 1; --k)
-      orders.push_back({k, static_cast<uint8_t>(1 + k % 6), "rb260" + std::to_string(k % 9),
-                        "rb261" + std::to_string(k % 7), 0, 12.5 * k - 300, 11.0 * k - 280, 37.25 - k});
-    m_host.SetOrders(orders);
+      orders.push_back({k, static_cast<BYTE>(1 + k % 6), "rb260" + std::to_string(k % 9),
+                        "rb261" + std::to_string(k % 7), 12.5 * k - 300, 11.0 * k - 280, 37.25 - k});
+    m_market.SetOrders(orders);
     m_view.LoadOrders();
     m_view.m_nSelCell = 8;
     Paint();
@@ -85,20 +83,20 @@ class ViewUnderTest {
 
  private:
   void Load(const std::vector<float> &prices) {
-    std::vector<answer_bytes::Contract> contracts;
-    for (size_t k = 0; k < prices.size(); ++k)
-      contracts.push_back({"rb260" + std::to_string(k + 1), static_cast<int16_t>(k + 1), 0});
-    m_host.SetContracts(static_cast<int16_t>(prices.size()), contracts, prices);
+    std::vector<std::string> codes;
+    for (size_t k = 0; k < prices.size(); ++k) codes.push_back("rb260" + std::to_string(k + 1));
+    m_market.SetContracts(codes);
+    m_market.SetPrices(prices, 0.0f);
     m_view.LoadMatrix(TRUE);
     m_view.LayoutMatrix();
   }
   // New prices for the same contracts: the moves since the full load show as arrows.
   void Refresh(const std::vector<float> &prices) {
-    for (size_t k = 0; k < prices.size(); ++k) m_host.SetPrice("rb260" + std::to_string(k + 1), prices[k]);
+    m_market.SetPrices(prices, 0.0f);
     m_view.LoadMatrix(FALSE);
   }
 
-  FakeDataHost m_host;
+  BenchMarket m_market;
   HWND m_parent = NULL;
   CArbMatrixWnd m_view;
   HMODULE m_plugin = NULL;
@@ -135,9 +133,13 @@ void Counters(benchmark::State &state, const frame::Frame &f) {
   state.counters["icons"] = icons;
 }
 
-void BM_ViewPaint_Floor(benchmark::State &state) {
-  Bench &b = At(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) b.gdi->FillAndCopy(kBack);
+void BM_ViewPaint_Limit(benchmark::State &state) {
+  PaintLimit limit(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    limit.FillAndCopy(kBack);
+    benchmark::DoNotOptimize(limit.Window());
+    benchmark::ClobberMemory();
+  }
 }
 
 void BM_ViewPaint_Gdi(benchmark::State &state) {
@@ -162,7 +164,7 @@ void BM_ViewPaint_Replay_Cairo(benchmark::State &state) {
   Counters(state, b.recorded);
 }
 
-BENCHMARK(BM_ViewPaint_Floor)->Args({1200, 400})->Args({1920, 1080});
+BENCHMARK(BM_ViewPaint_Limit)->Args({1200, 400})->Args({1920, 1080});
 BENCHMARK(BM_ViewPaint_Gdi)->Args({1200, 400})->Args({1920, 1080});
 BENCHMARK(BM_ViewPaint_Replay_Gdi)->Args({1200, 400})->Args({1920, 1080});
 BENCHMARK(BM_ViewPaint_Replay_Cairo)->Args({1200, 400})->Args({1920, 1080});

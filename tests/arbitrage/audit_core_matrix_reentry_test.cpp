@@ -96,7 +96,7 @@ TEST(AuditMatrixReentry, NestedLoadDuringAQuoteLeavesTheOuterBuildWhole) {
       EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "D"}), StoredCodes(view));
       EXPECT_EQ(2.0, view.m_arrCells[1 * 5 + 2].dValue);
       EXPECT_FALSE(view.m_bShowChange);
-      for (int i = 0; i < ARB_MAX_CELLS; ++i) EXPECT_EQ(0, view.m_nChangeMark[i]) << i;
+      for (int i = 0; i < MATRIX_MAX_CELLS; ++i) EXPECT_EQ(0, view.m_nChangeMark[i]) << i;
     }
   }
 }

@@ -69,7 +69,7 @@ TEST_F(MatrixModelTest, ConstructedViewStartsEmpty) {
   EXPECT_EQ(0, view.m_arrCellRects.GetSize());
   EXPECT_EQ(0, view.m_arrOrders.GetSize());
   EXPECT_EQ(0, view.m_arrOrderRects.GetSize());
-  for (int i = 0; i < ARB_MAX_CELLS; ++i) {
+  for (int i = 0; i < MATRIX_MAX_CELLS; ++i) {
     EXPECT_EQ(0.0, view.m_dPrevValue[i]);
     EXPECT_EQ(0, view.m_nChangeMark[i]);
     EXPECT_EQ(0, view.m_nNAMark[i]);
@@ -85,7 +85,7 @@ TEST_F(MatrixModelTest, ConstructedViewStartsEmpty) {
   EXPECT_EQ(0, view.m_nFirstRow);
   EXPECT_EQ(0, view.m_nScrollPos);
   EXPECT_EQ(0, view.m_nPageRows);
-  EXPECT_EQ(0, view.m_nHotButton);
+  EXPECT_EQ(ButtonNone, view.m_eHotButton);
   EXPECT_EQ(nullptr, view.m_pScrollBar);
   EXPECT_NE(nullptr, view.m_brBack.GetSafeHandle());
   EXPECT_EQ(AfxGetInstanceHandle(), view.m_hInstance);
@@ -218,7 +218,7 @@ TEST_F(MatrixModelTest, FailedContractListEndsTheFullLoad) {
     ASSERT_EQ(1, view.m_arrCells.GetSize());
     EXPECT_TRUE(IsZeroCell(view.m_arrCells[0]));
     EXPECT_EQ(0, view.m_arrContracts.GetSize());
-    for (int i = 0; i < ARB_MAX_CELLS; ++i) {
+    for (int i = 0; i < MATRIX_MAX_CELLS; ++i) {
       EXPECT_EQ(0.0, view.m_dPrevValue[i]);
       EXPECT_EQ(0, view.m_nChangeMark[i]);
       EXPECT_EQ(0, view.m_nNAMark[i]);
@@ -344,7 +344,7 @@ TEST_F(MatrixModelTest, FullLoadAfterRefreshesStartsTheHistoryAfresh) {
   view.m_nNAMark[7] = 1;
 
   ASSERT_TRUE(view.LoadMatrix(TRUE));
-  for (int i = 0; i < ARB_MAX_CELLS; ++i) {
+  for (int i = 0; i < MATRIX_MAX_CELLS; ++i) {
     EXPECT_EQ(0.0, view.m_dPrevValue[i]) << i;
     EXPECT_EQ(0, view.m_nChangeMark[i]) << i;
     EXPECT_EQ(0, view.m_nNAMark[i]) << i;

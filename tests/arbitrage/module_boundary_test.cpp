@@ -1,4 +1,5 @@
 #include <afxwin.h>
+#include <stdlib.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -48,6 +49,30 @@ TEST(ExportGuard, ModuleStateIsCurrentInsideAndRestoredOnEveryWayOut) {
   EXPECT_EQ(AfxGetModuleState(), &caller);
   CallGuarded([] { throw 42; });
   EXPECT_EQ(AfxGetModuleState(), &caller);
+}
+
+// With a debugger listening (here: ZR_DEBUG_OUTPUT set), each stopped
+// exception is reported once, naming the export and what the exception says;
+// without one nothing is written.
+TEST(ExportGuard, StoppedExceptionsAreReportedThroughOutputDebugString) {
+  ASSERT_EQ(0, setenv("ZR_DEBUG_OUTPUT", "1", 1));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(CallGuarded(-1, []() -> int { throw std::runtime_error("no room"); }, "ZR_ProcMsg"), -1);
+  CallGuarded([] { throw 42; }, "ZR_ExitModule");
+  EXPECT_EQ(CallGuarded(7, [] { return 7; }, "ZR_InitModule"), 7);
+  EXPECT_EQ("ZR_Arbitrage: ZR_ProcMsg stopped an exception: no room\n"
+            "ZR_Arbitrage: ZR_ExitModule stopped an exception: an exception of no standard type\n",
+            testing::internal::GetCapturedStderr());
+
+  // By default the report names the function that called the guard.
+  testing::internal::CaptureStderr();
+  CallGuarded([] { throw std::runtime_error("inside"); });
+  EXPECT_EQ("ZR_Arbitrage: TestBody stopped an exception: inside\n", testing::internal::GetCapturedStderr());
+
+  ASSERT_EQ(0, unsetenv("ZR_DEBUG_OUTPUT"));
+  testing::internal::CaptureStderr();
+  CallGuarded([] { throw std::runtime_error("unheard"); });
+  EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
 TEST(Exports, EveryGuardedExportRestoresTheCallersState) {

@@ -64,8 +64,8 @@ TEST(ViewNumberFormat, EveryDoubleFitsWithoutAConversion) {
   EXPECT_STREQ("3000000000", FormatSpread(3e9).sz);
 }
 
-// The formats are written without the C library for speed; they must give
-// its text for every double. Halves of the last digit that are exact in
+// In the default rounding mode the formats are written without the C
+// library; they must give its text for every double. Halves of the last digit that are exact in
 // binary go to even, near-halves that are not go the way their binary value
 // lies, and the sign of a negative value that rounds to zero stays.
 TEST(ViewNumberFormat, SameTextAsTheCLibraryForEveryKindOfValue) {

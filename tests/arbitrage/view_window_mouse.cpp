@@ -5,6 +5,8 @@
 // close button spans 1055 to 1080 and the cancel button 1089 to 1114.
 #include "view_fixture.h"
 
+#include <functional>
+
 #include "res/resource.h"
 
 namespace {
@@ -39,20 +41,22 @@ TEST_F(ViewMouse, PointerOverAButtonIsHotWithTheOrderCursorWhateverTheState) {
   const HCURSOR hOrderCursor = ::LoadCursor(PluginModule(), MAKEINTRESOURCE(IDC_ORDER_BUTTON));
   ASSERT_NE(hOrderCursor, static_cast<HCURSOR>(NULL));
   struct Case {
-    int x, y, nHot;
+    int x, y;
+    OrderButton eHot;
   };
+  const OrderButton None = ButtonNone, Close = ButtonClose, Cancel = ButtonCancel;
   const Case cases[] = {
-      {1060, RowY(0), 1}, {1055, RowY(0), 1}, {1080, RowY(0), 1}, {1081, RowY(0), 0},
-      {1085, RowY(0), 0}, {1088, RowY(0), 0}, {1089, RowY(1), 2}, {1114, RowY(1), 2},
-      {1115, RowY(1), 0}, {1054, RowY(1), 0}, {1060, 20, 1},      {1060, 10, 0},
-      {1060, RowY(2), 0},  // a row without an order
-      {700, RowY(0), 0},
+      {1060, RowY(0), Close},  {1055, RowY(0), Close},  {1080, RowY(0), Close}, {1081, RowY(0), None},
+      {1085, RowY(0), None},   {1088, RowY(0), None},   {1089, RowY(1), Cancel}, {1114, RowY(1), Cancel},
+      {1115, RowY(1), None},   {1054, RowY(1), None},   {1060, 20, Close},       {1060, 10, None},
+      {1060, RowY(2), None},  // a row without an order
+      {700, RowY(0), None},
   };
   for (const Case &c : cases) {
     ::SetCursor(NULL);
     SendMouse(WM_MOUSEMOVE, c.x, c.y);
-    EXPECT_EQ(c.nHot, m_pView->m_nHotButton) << c.x << "," << c.y;
-    EXPECT_EQ(c.nHot ? hOrderCursor : NULL, ::PlatGetCurrentCursor()) << c.x << "," << c.y;
+    EXPECT_EQ(c.eHot, m_pView->m_eHotButton) << c.x << "," << c.y;
+    EXPECT_EQ(c.eHot != ButtonNone ? hOrderCursor : NULL, ::PlatGetCurrentCursor()) << c.x << "," << c.y;
   }
 }
 
@@ -227,6 +231,58 @@ TEST_F(ViewMouse, DoubleClicks) {
   m_pView->m_arrCells.SetSize(2);
   SendMouse(WM_LBUTTONDBLCLK, CellPoint(13).x, CellPoint(13).y);
   EXPECT_EQ(nLinks, Links().size());
+}
+
+// A matrix position whose contract the list lacks has no pair to analyse:
+// neither a double-click nor the menu command sends anything for it, while
+// the positions between contracts that are there still send their pair.
+TEST_F(ViewMouse, PairLinksOnlyForPositionsWhoseContractsAreBothThere) {
+  struct Case {
+    const char *pszWhat;
+    std::function<void()> load;
+    std::vector<int> silentCells;
+    int nLinkCell;        // -1: none to check
+    const char *pszLink;  // the link of nLinkCell
+  };
+  const Case cases[] = {
+      {"a list of three contracts",
+       [this] {
+         m_host.SetContracts(3, {{"A", 2, 0}, {"B", 3, 0}, {"C", 4, 0}}, {350, 352, 348});
+         m_pView->LoadMatrix(TRUE);
+       },
+       {9, 21, 14, 23},  // rows 1 and 2 in column 4, row 4 in columns 1 and 3
+       7,
+       "tloverlap_3#B_2#A"},
+      {"a failed full load, then a quote refresh",
+       [this] {
+         LoadContracts({350, 352, 348, 351});
+         m_host.contractResult = 0;
+         m_pView->LoadMatrix(TRUE);
+         m_pView->LoadMatrix(FALSE);
+       },
+       {7, 8, 11, 13},
+       -1,
+       nullptr},
+  };
+  for (const Case &c : cases) {
+    DestroyView();
+    CreateView(1150, 250);
+    UsePluginResources();
+    c.load();
+    m_pView->LayoutMatrix();
+    Paint();
+    ASSERT_EQ(5, m_pView->m_nDim) << c.pszWhat;
+    ChooseMenuCommand(ID_PAIR_ANALYSIS);
+    for (int nCell : c.silentCells) {
+      SendMouse(WM_LBUTTONDBLCLK, CellPoint(nCell).x, CellPoint(nCell).y);
+      SendMouse(WM_RBUTTONDOWN, CellPoint(nCell).x, CellPoint(nCell).y);
+      Pump();
+    }
+    EXPECT_EQ(std::vector<std::string>{}, Links()) << c.pszWhat;
+    if (c.nLinkCell < 0) continue;
+    SendMouse(WM_LBUTTONDBLCLK, CellPoint(c.nLinkCell).x, CellPoint(c.nLinkCell).y);
+    EXPECT_EQ((std::vector<std::string>{Link(c.pszLink)}), Links()) << c.pszWhat;
+  }
 }
 
 }  // namespace
