@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "answers/AnswerLayout.h"
-#include "commands/CommandOptions.h"
+#include "commands/CommandSetup.h"
 #include "panels/PairAnalysisPanel.h"
 #include "panels/PanelDesk.h"
 #include "panels/SettingsPanel.h"

@@ -85,3 +85,20 @@ BOOL PlatReadWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width, i
            static_cast<size_t>(s.width) * sizeof(uint32_t));
   return TRUE;
 }
+
+// Host extension (screen damage): one rectangle of the screen, composed as
+// the whole screen is, with the target's origin at rc's top-left.
+BOOL PlatReadScreenRect(const RECT *rc, uint32_t *pixels, int stride) {
+  if (rc == nullptr || pixels == nullptr || rc->left < 0 || rc->top < 0 || rc->right > ScreenWidth() ||
+      rc->bottom > ScreenHeight() || rc->right <= rc->left || rc->bottom <= rc->top || stride < rc->right - rc->left)
+    return FALSE;
+  const int w = rc->right - rc->left, h = rc->bottom - rc->top;
+  for (int y = 0; y < h; ++y) std::fill_n(pixels + static_cast<size_t>(y) * stride, w, 0u);
+  const Target t{pixels, stride, w, h};
+  const RECT area = {0, 0, w, h};
+  auto &top = TopLevelWindows();
+  for (auto it = top.rbegin(); it != top.rend(); ++it)
+    if ((*it)->Visible())
+      Compose(it->get(), POINT{(*it)->rect.left - rc->left, (*it)->rect.top - rc->top}, area, t);
+  return TRUE;
+}
