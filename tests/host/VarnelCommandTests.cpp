@@ -34,27 +34,33 @@ TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit)
   const Case cases[] = {
       {"", 2, "no command"},
       {"frobnicate", 2, "unknown command 'frobnicate'"},
-      {"snapshot", 2, "--out FILE.png is required"},
+      {"snapshot", 2, "--out is required"},
       {"snapshot --out a.png --size 100", 2, "--size: '100' is not WIDTHxHEIGHT"},
       {"snapshot --out a.png --size 20x20", 2, "--size: '20x20'"},
-      {"snapshot --out a.png --scheme blue", 2, "--scheme: 'blue' is neither dark nor light"},
-      {"snapshot --out a.png --contracts 6", 2, "--contracts: '6' is neither 4 nor 5"},
+      {"snapshot --out a.png --scheme blue", 2, "--scheme: 'blue' is not dark or light"},
+      {"snapshot --out a.png --contracts 6", 2, "--contracts: '6' is not 4 or 5"},
       {"snapshot --out a.png --orders -1", 2, "--orders: '-1'"},
       {"snapshot --out a.png --seed x", 2, "--seed: 'x'"},
       {"snapshot --out a.png --seed 1 --seed 2", 2, "--seed given twice"},
-      {"snapshot --out a.png --scale 2", 2, "unknown option --scale"},
-      {"snapshot --out", 2, "--out needs a value"},
-      {"snapshot --out a.png extra", 2, "unexpected argument 'extra'"},
-      {"snapshot --out /nonexistent-dir/a.png", 1, "cannot write /nonexistent-dir/a.png"},
-      {"snapshot --out a.png --plugin ./no-such-plugin.so", 1, "cannot load ./no-such-plugin.so"},
-      {"snapshot --out a.png --replay /nonexistent.csv", 1, "/nonexistent.csv: cannot open the replay file"},
-      {"script", 2, "no scenario file given"},
+      {"snapshot --out a.png --scale 2", 2, "unknown option --scale for snapshot"},
+      {"snapshot --out a.png --bogus=1", 2, "unknown option --bogus for snapshot"},
+      {"snapshot --out", 2, "--out: 1 required FILE.png missing"},
+      {"snapshot --out a.png extra", 2, "not expected: extra"},
+      {"snapshot --out a.png --size 8192x8192", 2, "at most 16777216 pixels"},
+      {"snapshot --out a.png --size 4097x4096", 2, "'4097x4096'"},
+      {"snapshot --out /nonexistent-dir/a.png", 1, "cannot write /nonexistent-dir/a.png: no such folder"},
+      {"snapshot --out /tmp", 1, "cannot write /tmp: it is a directory"},
+      {"snapshot --out a.png --plugin ./no-such-plugin.so", 2, "cannot load ./no-such-plugin.so"},
+      {"snapshot --out a.png --replay /nonexistent.csv", 2, "/nonexistent.csv: cannot open the replay file"},
+      {"script", 2, "FILE is required"},
       {"script /nonexistent.scn", 2, "/nonexistent.scn"},
-      {"run --scale 3", 2, "--scale: '3' is neither 1 nor 2"},
+      {"run --scale 3", 2, "--scale: '3' is not 1 or 2"},
       {"run --frames 0", 2, "--frames: '0'"},
       {"snapshot --out a.png --slots 10", 2, "--slots: '10' is not a slot count from 1 to 9"},
       {"run --measure 0", 2, "--measure: '0'"},
-      {"run a.so b.so", 2, "unexpected argument 'b.so'"},
+      {"run a.so b.so", 2, "not expected: b.so"},
+      {"run a.so --plugin b.so", 2, "the plug-in given twice"},
+      {"run --frames 3 --measure 2 --out a.png", 2, "--frames and --measure"},
   };
   for (const Case &c : cases) {
     const auto run = RunVarnel(c.pszArgs);
@@ -124,7 +130,7 @@ TEST(VarnelCommands, ReplayDrivesTheQuotesOfSnapshotsAndScriptsAndItsBadLinesAre
   std::ofstream(strBad) << "time,contract,latest,reference\n09:00:00,vx2501,3522,3521\n09:00:01,vx2501,abc,3521\n";
   for (const std::string &strCommand : {"snapshot --out " + TempPath(".png"), "script " + strScenario}) {
     const auto bad = RunVarnel(strCommand + " --replay " + strBad);
-    EXPECT_EQ(bad.nExit, 1) << strCommand;
+    EXPECT_EQ(bad.nExit, 2) << strCommand;
     EXPECT_EQ(LineCount(bad.strOutput), 1u) << bad.strOutput;
     EXPECT_NE(bad.strOutput.find(strBad + ":3:"), std::string::npos) << bad.strOutput;
   }

@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
+#include "util/EchoText.h"
 #include "util/StrictNumber.h"
 
 namespace varnel {
@@ -136,6 +138,28 @@ std::string ErrorLine(const CLI::ParseError &error)
   return strLine;
 }
 
+// The mistakes the parser words least clearly, found before it runs: an
+// option the command does not take, and an option given twice. Empty when
+// there is neither.
+std::string CheckOptionWords(const CLI::App &command, const std::vector<std::string> &words)
+{
+  std::vector<std::string> seen;
+  for (const std::string &strWord : words) {
+    if (strWord.size() < 3 || strWord.compare(0, 2, "--") != 0) continue;
+    const std::string strName = strWord.substr(0, strWord.find('='));
+    const CLI::Option *pOption = nullptr;
+    for (const CLI::Option *pCandidate : command.get_options()) {
+      if (pCandidate->check_lname(strName.substr(2))) pOption = pCandidate;
+    }
+    if (pOption == nullptr) return "unknown option " + EchoText(strName) + " for " + command.get_name();
+    if (std::find(seen.begin(), seen.end(), strName) != seen.end() && strName != "--help") {
+      return strName + " given twice";
+    }
+    seen.push_back(strName);
+  }
+  return "";
+}
+
 } // namespace
 
 const char *VarnelVersion() { return VARNEL_VERSION; }
@@ -171,6 +195,25 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
   }
   app.set_help_flag("-h,--help", "print this help and exit");
 
+  const std::vector<CLI::App *> commands = {pInfo, pRun, pSnapshot, pScript};
+  const std::string strFirst = argc > 1 ? argv[1] : "";
+  if (strFirst.empty()) {
+    err << "varnel: no command; varnel --help lists the commands and their options\n";
+    return kExitBadInput;
+  }
+  if (strFirst[0] != '-') {
+    const auto it = std::find_if(commands.begin(), commands.end(),
+                                 [&](const CLI::App *pCommand) { return pCommand->get_name() == strFirst; });
+    if (it == commands.end()) {
+      err << "varnel: unknown command '" << EchoText(strFirst) << "'; varnel --help lists the commands\n";
+      return kExitBadInput;
+    }
+    const std::string strMistake = CheckOptionWords(**it, std::vector<std::string>(argv + 2, argv + argc));
+    if (!strMistake.empty()) {
+      err << "varnel " << strFirst << ": " << strMistake << " (varnel " << strFirst << " --help lists its options)\n";
+      return kExitBadInput;
+    }
+  }
   std::vector<std::string> words;
   for (int i = argc - 1; i >= 1; --i) words.emplace_back(argv[i]);
   try {
@@ -180,17 +223,17 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
     for (CLI::App *pCommand : {pInfo, pRun, pSnapshot, pScript}) {
       if (pCommand->parsed()) pAsked = pCommand;
     }
-    out << (pAsked == &app ? app.help("", CLI::AppFormatMode::All) : pAsked->help());
+    out << (pAsked == &app ? app.help("", CLI::AppFormatMode::All) : pAsked->help("varnel"));
     return kExitDone;
   } catch (const CLI::CallForVersion &) {
     out << "varnel " << VARNEL_VERSION << "\n";
     return kExitDone;
   } catch (const CLI::ParseError &error) {
     std::string strWhere = "varnel";
-    for (CLI::App *pCommand : {pInfo, pRun, pSnapshot, pScript}) {
+    for (CLI::App *pCommand : commands) {
       if (pCommand->parsed()) strWhere += " " + pCommand->get_name();
     }
-    err << strWhere << ": " << ErrorLine(error) << " (varnel --help lists the options)\n";
+    err << strWhere << ": " << ErrorLine(error) << " (" << strWhere << " --help lists the options)\n";
     return kExitBadInput;
   }
   args.kind = pInfo->parsed()       ? CommandKind::Info
