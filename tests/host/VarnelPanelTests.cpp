@@ -45,6 +45,10 @@ protected:
     options.session.nQuotesPerSecond = 0;
     options.session.nSampleOrders = 8;
     options.session.nSeed = 1;
+    // The sample orders keep their states for the length of a test, so that
+    // a list row changes only by what the test does.
+    options.session.timing.nOpenDelayMs = options.session.timing.nCloseDelayMs =
+        options.session.timing.nCancelDelayMs = 600000;
     m_pTerminal = std::make_unique<Terminal>(options, m_log);
     std::string strError;
     ASSERT_TRUE(m_pTerminal->Start(strError)) << strError;

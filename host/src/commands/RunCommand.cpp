@@ -4,6 +4,7 @@
 // that screen.
 #include <plathost.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -33,13 +34,44 @@ public:
   void Attach(Desktop *pDesktop)
   {
     m_pDesktop = pDesktop;
-    m_pDesk = std::make_unique<PanelDesk>(m_terminal, [this] { return m_pDesktop->PumpOnce(*this); });
+    m_pDesk = std::make_unique<PanelDesk>(m_terminal, [this] { return m_pDesktop->PumpOnce(*this, -1); });
   }
 
-  bool ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) override
+  void TakeDamage(std::vector<DesktopRect> &rects) override
   {
-    return m_terminal.ReadScreen(pixels, nWidth, nHeight);
+    for (const RECT &rc : m_terminal.TakeScreenDamage()) {
+      rects.push_back(DesktopRect{rc.left, rc.top, rc.right, rc.bottom});
+    }
   }
+
+  void ScreenSize(int &nWidth, int &nHeight) override
+  {
+    nWidth = m_terminal.Width();
+    nHeight = m_terminal.Height();
+  }
+
+  bool ReadScreenRect(const DesktopRect &rc, uint32_t *pPixels, int nStride) override
+  {
+    return m_terminal.ReadScreenRect(RECT{rc.left, rc.top, rc.right, rc.bottom}, pPixels, nStride);
+  }
+
+  int64_t MsUntilDue() override { return m_terminal.MsUntilDue(); }
+
+  // The time from a quote tick falling due to the frame that shows it.
+  void FramePresented() override
+  {
+    const int64_t nDueMs = m_terminal.TakeShownTickDueMs();
+    if (nDueMs >= 0) {
+      m_tickLatencies.push_back(static_cast<double>(GetTickCount()) - static_cast<double>(nDueMs));
+    }
+  }
+
+  void Key(DesktopKey key) override
+  {
+    if (key == DesktopKey::Escape && m_pDesk) m_pDesk->Dismiss();
+  }
+
+  std::vector<double> &TickLatencies() { return m_tickLatencies; }
 
   void Resize(int nWidth, int nHeight) override { m_terminal.Resize(nWidth, nHeight); }
   void MouseMove(int x, int y) override { m_terminal.MoveTo(x, y); }
@@ -119,7 +151,16 @@ private:
   Desktop *m_pDesktop = nullptr;
   HCURSOR m_hArrow = NULL;
   std::unique_ptr<PanelDesk> m_pDesk;
+  std::vector<double> m_tickLatencies;
 };
+
+// The value below which nPercent of the sorted values lie.
+double Percentile(const std::vector<double> &sorted, int nPercent)
+{
+  if (sorted.empty()) return 0.0;
+  const size_t nAt = (sorted.size() - 1) * static_cast<size_t>(nPercent) / 100;
+  return sorted[nAt];
+}
 
 void ShowSlots(Terminal &terminal, int nSlots)
 {
@@ -135,6 +176,7 @@ void ShowSlots(Terminal &terminal, int nSlots)
 bool Measure(Desktop &desktop, DesktopTerminal &port, const CommandArgs &args, std::ostream &out)
 {
   const uint64_t nFramesBefore = desktop.FramesPresented();
+  port.TickLatencies().clear();
   const ProcessTimes start = ReadProcessTimes();
   ProcessTimes now = start;
   bool bOpen = true;
@@ -147,13 +189,17 @@ bool Measure(Desktop &desktop, DesktopTerminal &port, const CommandArgs &args, s
   const double dUser = now.dUserSeconds - start.dUserSeconds;
   const double dSystem = now.dSystemSeconds - start.dSystemSeconds;
   const uint64_t nFrames = desktop.FramesPresented() - nFramesBefore;
-  char szLine[256];
+  std::vector<double> &latencies = port.TickLatencies();
+  std::sort(latencies.begin(), latencies.end());
+  char szLine[384];
   std::snprintf(szLine, sizeof szLine,
                 "varnel run: %dx%d, %d slots, %d quotes/s: %llu frames in %.2f s = %.1f frames/s; "
-                "CPU %.3f s user + %.3f s system = %.1f%% of one core\n",
+                "CPU %.3f s user + %.3f s system = %.1f%% of one core; "
+                "tick to frame (ms) median %.1f, p90 %.1f, max %.1f over %zu ticks\n",
                 args.nWidth, args.nHeight, args.nSlots, args.nRate, static_cast<unsigned long long>(nFrames), dWall,
                 dWall > 0 ? static_cast<double>(nFrames) / dWall : 0.0, dUser, dSystem,
-                dWall > 0 ? 100.0 * (dUser + dSystem) / dWall : 0.0);
+                dWall > 0 ? 100.0 * (dUser + dSystem) / dWall : 0.0, Percentile(latencies, 50),
+                Percentile(latencies, 90), latencies.empty() ? 0.0 : latencies.back(), latencies.size());
   out << szLine;
   return bOpen;
 }
@@ -224,6 +270,8 @@ int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostr
   }
   PlatSetClockRealTime(TRUE);
   Terminal terminal(MakeTerminalOptions(args), err);
+  // Only scenarios read the requests; a run of hours keeps none.
+  terminal.SetRecording(false);
   if (!terminal.Start(strError)) {
     err << "varnel run: " << strError << "\n";
     return kExitBadInput;

@@ -151,12 +151,17 @@ bool ScriptRunner::ExpectLink(const ScenarioCommand &command, std::string &strRe
 
 bool ScriptRunner::ExpectRequests(const ScenarioCommand &command, std::string &strReason)
 {
-  const std::vector<RequestRecord> &requests = m_terminal.Requests();
-  std::vector<int> actual;
-  for (size_t i = m_nRequestsSeen; i < requests.size(); ++i) {
-    actual.push_back(requests[i].nRequest);
+  if (m_terminal.RequestsOverflowed()) {
+    strReason = "more than " + std::to_string(Terminal::kMaxRecordedRequests) +
+                " requests since the last expect requests";
+    m_terminal.ClearRequests();
+    return false;
   }
-  m_nRequestsSeen = requests.size();
+  std::vector<int> actual;
+  for (const RequestRecord &record : m_terminal.Requests()) {
+    actual.push_back(record.nRequest);
+  }
+  m_terminal.ClearRequests();
   // Runs are matched without being spelled out: a scenario may ask for a
   // long run of one request.
   bool bMatch = true;

@@ -30,7 +30,6 @@ private:
   Terminal &m_terminal;
   std::string m_strName;
   size_t m_nLinksSeen = 0;
-  size_t m_nRequestsSeen = 0;
   bool m_bNoView = false;
 };
 

@@ -112,6 +112,12 @@ public:
   // For a real-time clock: takes the quote ticks and order changes due at
   // the platform clock's present time, then pumps.
   void Idle();
+  // Milliseconds on the platform clock until the next quote tick or timer
+  // falls due (0: now); -1 when nothing is scheduled.
+  int64_t MsUntilDue() const;
+  // When the oldest quote tick taken since the last call fell due
+  // (platform clock), or -1 when none was taken; forgets it.
+  int64_t TakeShownTickDueMs();
 
   // ---- input, at screen coordinates ----
   void MoveTo(int x, int y);
@@ -127,7 +133,14 @@ public:
   void SetPanelOpener(std::function<void(const HostLink &)> opener) { m_panelOpener = std::move(opener); }
 
   // ---- records ----
+  // The data requests since the last ClearRequests, kept while recording
+  // is on (the default; a desktop run turns it off) and at most
+  // kMaxRecordedRequests of them: RequestsOverflowed tells when more came.
+  static constexpr size_t kMaxRecordedRequests = 100000;
+  void SetRecording(bool bRecording) { m_bRecording = bRecording; }
   const std::vector<RequestRecord> &Requests() const { return m_requests; }
+  bool RequestsOverflowed() const { return m_bRequestsOverflowed; }
+  void ClearRequests();
   // Link paths after the prefix (the whole text when it lacks the prefix).
   const std::vector<std::string> &Links() const { return m_links; }
   const std::vector<MenuRequest> &Menus() const { return m_menus; }
@@ -137,6 +150,10 @@ public:
   bool SaveScreenPng(const std::string &strPath, std::string &strError) const;
   // The screen composition, 0x00RRGGBB rows top down.
   bool ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) const;
+  // The screen rectangles that may have changed since the last call (all
+  // of it at first), and one rectangle of the composition.
+  std::vector<RECT> TakeScreenDamage();
+  bool ReadScreenRect(const RECT &rc, uint32_t *pPixels, int nStride) const;
 
 private:
   struct Slot {
@@ -152,6 +169,7 @@ private:
   const Slot *FindSlot(uint32_t nSlot) const;
   void Broadcast(WPARAM wParam);
   void TakeDueTicks();
+  int PumpExceptPaint();
   void OnRequest(const RequestRecord &record);
   void OnLink(const LinkRecord &record);
   void PaintStatus(HDC hdc);
@@ -170,7 +188,10 @@ private:
   std::function<UINT(const MenuRequest &)> m_menuChooser;
   std::function<void(const HostLink &)> m_panelOpener;
 
+  bool m_bRecording = true;
+  bool m_bRequestsOverflowed = false;
   std::vector<RequestRecord> m_requests;
+  int64_t m_nUnshownTickDueMs = -1;
   std::vector<std::string> m_links;
   std::vector<MenuRequest> m_menus;
   std::string m_strLastLink;
