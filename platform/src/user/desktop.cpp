@@ -21,6 +21,18 @@ struct Target {
   int height;
 };
 
+// A shown child of w (at origin) covers all of vis: w's own pixels there
+// would be drawn over.
+bool ChildCovers(const Wnd *w, POINT origin, const RECT &vis) {
+  for (const auto &c : w->children) {
+    if (!c->Visible() || c->surface->width < c->Width() || c->surface->height < c->Height()) continue;
+    const RECT rc = {origin.x + c->rect.left, origin.y + c->rect.top, origin.x + c->rect.right,
+                     origin.y + c->rect.bottom};
+    if (rc.left <= vis.left && rc.top <= vis.top && rc.right >= vis.right && rc.bottom >= vis.bottom) return true;
+  }
+  return false;
+}
+
 // Draws w at origin (its top-left in target coordinates) within clip, then
 // its shown children from the back.
 void Compose(const Wnd *w, POINT origin, RECT clip, const Target &t) {
@@ -28,7 +40,8 @@ void Compose(const Wnd *w, POINT origin, RECT clip, const Target &t) {
   RECT vis;
   if (!IntersectRect(&vis, &area, &clip)) return;
   const Surface &s = *w->surface;
-  for (int y = vis.top; y < vis.bottom; ++y) {
+  const int rows = ChildCovers(w, origin, vis) ? vis.top : vis.bottom;
+  for (int y = vis.top; y < rows; ++y) {
     const int sy = y - origin.y;
     if (sy >= s.height) break;
     const int x0 = vis.left, x1 = std::min<int>(vis.right, origin.x + s.width);
