@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "terminal/SlotLayout.h"
+#include "util/EchoText.h"
+#include "util/LibraryCheck.h"
 #include "util/PixelsPng.h"
 
 namespace varnel {
@@ -118,6 +120,9 @@ bool Terminal::Start(std::string &strError)
     return false;
   }
   if (!m_plugin.Load(m_options.strPlugin, &strError)) {
+    if (strError.compare(0, 12, "cannot load ") == 0) {
+      strError = "cannot load " + EchoText(m_options.strPlugin) + ": " + LoadFailureWords(m_options.strPlugin, GetLastError());
+    }
     return false;
   }
   g_pTerminal = this;
