@@ -164,6 +164,7 @@ double Percentile(const std::vector<double> &sorted, int nPercent)
 
 void ShowSlots(Terminal &terminal, int nSlots)
 {
+  terminal.MakeSlots(nSlots);
   for (int nSlot = 1; nSlot <= nSlots; ++nSlot) {
     terminal.ShowSlot(static_cast<uint32_t>(nSlot));
   }

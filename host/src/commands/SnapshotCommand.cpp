@@ -16,6 +16,7 @@ int RunSnapshotCommand(const CommandArgs &args, std::ostream &out, std::ostream 
     return kExitBadInput;
   }
   bool bShown = true;
+  terminal.MakeSlots(args.nSlots);
   for (int nSlot = 1; nSlot <= args.nSlots; ++nSlot) {
     bShown = terminal.ShowSlot(static_cast<uint32_t>(nSlot)) != 0 && bShown;
   }

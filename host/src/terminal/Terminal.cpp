@@ -181,14 +181,9 @@ int Terminal::ShowSlot(uint32_t nSlot)
     return 0;
   }
   if (FindSlot(nSlot) == nullptr) {
-    Slot slot;
-    slot.nId = nSlot;
-    slot.hWnd = CreateWindowExA(0, kSlotClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                                m_hWndFrame, NULL, NULL, NULL);
-    if (slot.hWnd == NULL) {
+    if (!AddSlotWindow(nSlot)) {
       return 0;
     }
-    m_slots.push_back(slot);
     LayoutSlots();
   }
   Slot &slot = const_cast<Slot &>(*FindSlot(nSlot));
@@ -199,6 +194,33 @@ int Terminal::ShowSlot(uint32_t nSlot)
   }
   Pump();
   return nResult;
+}
+
+bool Terminal::AddSlotWindow(uint32_t nSlot)
+{
+  Slot slot;
+  slot.nId = nSlot;
+  slot.hWnd = CreateWindowExA(0, kSlotClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, m_hWndFrame,
+                              NULL, NULL, NULL);
+  if (slot.hWnd == NULL) {
+    return false;
+  }
+  m_slots.push_back(slot);
+  return true;
+}
+
+void Terminal::MakeSlots(int nCount)
+{
+  if (m_hWndFrame == NULL) {
+    return;
+  }
+  for (int nSlot = 1; nSlot <= nCount; ++nSlot) {
+    if (FindSlot(static_cast<uint32_t>(nSlot)) == nullptr && !AddSlotWindow(static_cast<uint32_t>(nSlot))) {
+      break;
+    }
+  }
+  LayoutSlots();
+  Pump();
 }
 
 void Terminal::LayoutSlots()

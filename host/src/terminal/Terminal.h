@@ -70,6 +70,10 @@ public:
   // Shows the view in slot nSlot (made and laid out the first time);
   // returns ZR_ShowModule's result.
   int ShowSlot(uint32_t nSlot);
+  // Makes the slot windows 1 to nCount that do not exist yet and lays them
+  // out once, so that views shown in them afterwards start at their final
+  // size.
+  void MakeSlots(int nCount);
   bool HasSlot(uint32_t nSlot) const { return FindSlot(nSlot) != nullptr; }
   HWND SlotWindow(uint32_t nSlot) const;
   // The slot's view window (its first child), or NULL.
@@ -167,6 +171,7 @@ private:
   bool RegisterClasses(std::string &strError);
   void LayoutSlots();
   const Slot *FindSlot(uint32_t nSlot) const;
+  bool AddSlotWindow(uint32_t nSlot);
   void Broadcast(WPARAM wParam);
   void TakeDueTicks();
   int PumpExceptPaint();
