@@ -450,9 +450,16 @@ UINT Terminal::MenuHandler(HMENU hMenu, UINT nFlags, int x, int y, HWND, void *p
   UINT nCommand = 0;
   if (pThis->m_menuChooser) {
     nCommand = pThis->m_menuChooser(request);
-  } else {
+  } else if (pThis->m_bMenuAnswerPending) {
     nCommand = pThis->m_nNextMenuAnswer;
     pThis->m_nNextMenuAnswer = 0;
+    pThis->m_bMenuAnswerPending = false;
+    const bool bFound = nCommand == 0 || std::any_of(request.items.begin(), request.items.end(),
+                                                     [nCommand](const MenuItem &item) { return item.nCommand == nCommand; });
+    if (!bFound) {
+      pThis->m_bMenuAnswerMissed = true;
+      nCommand = 0;
+    }
   }
   if (pThis->m_options.bVerbose) {
     pThis->m_log << "menu at " << x << "," << y << " with " << nItems << " items -> "

@@ -128,8 +128,18 @@ public:
   void Button(DWORD dwEvent); // MOUSEEVENTF_LEFTDOWN, ...
 
   // ---- popup menus ----
-  // The command the next popup menu answers with (0: dismissed). One-shot.
-  void AnswerNextMenu(UINT nCommand) { m_nNextMenuAnswer = nCommand; }
+  // The command the next popup menu answers with (0: dismissed). One-shot:
+  // MenuAnswerPending tells whether it is still waiting for a menu. An
+  // answer naming no item of the menu dismisses it and is noted
+  // (MenuAnswerMissed) until the next AnswerNextMenu.
+  void AnswerNextMenu(UINT nCommand)
+  {
+    m_nNextMenuAnswer = nCommand;
+    m_bMenuAnswerPending = true;
+    m_bMenuAnswerMissed = false;
+  }
+  bool MenuAnswerPending() const { return m_bMenuAnswerPending; }
+  bool MenuAnswerMissed() const { return m_bMenuAnswerMissed; }
   // Replaces the one-shot answers: the chooser shows the menu and returns
   // the command picked, or 0.
   void SetMenuChooser(std::function<UINT(const MenuRequest &)> chooser) { m_menuChooser = std::move(chooser); }
@@ -190,6 +200,8 @@ private:
   int m_nQuoteRate = 0;
 
   UINT m_nNextMenuAnswer = 0;
+  bool m_bMenuAnswerPending = false;
+  bool m_bMenuAnswerMissed = false;
   std::function<UINT(const MenuRequest &)> m_menuChooser;
   std::function<void(const HostLink &)> m_panelOpener;
 
