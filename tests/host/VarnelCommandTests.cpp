@@ -1,5 +1,7 @@
 // varnel's command line: bad arguments and malformed scenarios get one line
 // and a non-zero exit; a snapshot is the same picture for the same options.
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -110,6 +112,78 @@ TEST(VarnelCommands, SnapshotsOfTheSameOptionsAreTheSamePicture)
   EXPECT_FALSE(ReadFile(strFirst).empty());
   EXPECT_EQ(ReadFile(strFirst), ReadFile(strSecond));
   EXPECT_NE(ReadFile(strFirst), ReadFile(strOther));
+}
+
+// Snapshots stay the same picture whatever the user saved, unless the
+// command asks for the saved settings; a damaged file is one line and the
+// defaults.
+TEST(VarnelCommands, SnapshotsUseSavedSettingsOnlyWhenAsked)
+{
+  const std::string strFolder = std::string(std::getenv("XDG_CONFIG_HOME")) + "/varnel";
+  ASSERT_EQ(varneltest::RunCommand("mkdir -p " + strFolder).nExit, 0);
+  const std::string strSettings = strFolder + "/settings.toml";
+  const std::string strPlain = TempPath("_plain.png"), strSaved = TempPath("_saved.png"),
+                    strAsked = TempPath("_asked.png"), strLight = TempPath("_light.png");
+  const std::string strOptions = " --size 320x200 --orders 2";
+  std::ofstream(strSettings) << "[view]\nscheme = \"light\"\n";
+  ASSERT_EQ(RunVarnel("snapshot --out " + strSaved + strOptions).nExit, 0);
+  ASSERT_EQ(RunVarnel("snapshot --settings --out " + strAsked + strOptions).nExit, 0);
+  ASSERT_EQ(RunVarnel("snapshot --scheme light --out " + strLight + strOptions).nExit, 0);
+  std::ofstream(strSettings) << "[view\n";
+  const auto damaged = RunVarnel("snapshot --settings --out " + strPlain + strOptions);
+  std::remove(strSettings.c_str());
+  EXPECT_EQ(damaged.nExit, 0) << damaged.strOutput;
+  EXPECT_NE(damaged.strOutput.find("varnel snapshot: ignoring damaged settings, using the defaults: " + strSettings +
+                                   ": line 1: "),
+            std::string::npos)
+      << damaged.strOutput;
+  EXPECT_EQ(LineCount(damaged.strOutput), 2u) << "the warning and the line of the picture: " << damaged.strOutput;
+  EXPECT_EQ(ReadFile(strPlain), ReadFile(strSaved));
+  EXPECT_EQ(ReadFile(strAsked), ReadFile(strLight));
+  EXPECT_NE(ReadFile(strAsked), ReadFile(strPlain));
+}
+
+TEST(VarnelCommands, HelpAndVersionListEveryOptionAndExitZero)
+{
+  for (const char *pszArgs : {"--help", "-h", "run --help", "snapshot -h", "script --help", "run --rate 3 --help"}) {
+    const auto run = RunVarnel(pszArgs);
+    EXPECT_EQ(run.nExit, 0) << pszArgs << ": " << run.strOutput;
+    EXPECT_NE(run.strOutput.find("--verbose"), std::string::npos) << pszArgs << ": " << run.strOutput;
+    EXPECT_NE(run.strOutput.find("Usage: varnel"), std::string::npos) << pszArgs << ": " << run.strOutput;
+  }
+  const auto all = RunVarnel("--help");
+  for (const char *pszOption : {"--plugin", "--out", "--size", "--scheme", "--contracts", "--orders", "--seed",
+                                "--rate", "--replay", "--slots", "--scale", "--frames", "--measure", "--settings"}) {
+    EXPECT_NE(all.strOutput.find(pszOption), std::string::npos) << pszOption;
+  }
+  const auto version = RunVarnel("--version");
+  EXPECT_EQ(version.nExit, 0);
+  EXPECT_EQ(version.strOutput.rfind("varnel ", 0), 0u) << version.strOutput;
+  EXPECT_EQ(LineCount(version.strOutput), 1u);
+}
+
+// A plug-in that cannot be loaded says why in words.
+TEST(VarnelCommands, PlugInLoadFailuresSayWhy)
+{
+  const std::string strText = TempPath("_text.so"), strDll = TempPath("_dll.so");
+  std::ofstream(strText) << "not a library\n";
+  std::ofstream(strDll) << "MZ\x90";
+  const std::pair<std::string, const char *> cases[] = {
+      {"/nonexistent/plugin.so", ": no such file"},
+      {::testing::TempDir(), ": it is a directory"},
+      {strText, ": not a shared library"},
+      {strDll, ": a Windows DLL, not a shared library for this system"},
+  };
+  for (const auto &c : cases) {
+    for (const std::string &strCommand : {"info " + c.first, "snapshot --out a.png --plugin " + c.first}) {
+      const auto run = RunVarnel(strCommand);
+      EXPECT_EQ(run.nExit, 2) << strCommand;
+      EXPECT_EQ(LineCount(run.strOutput), 1u) << run.strOutput;
+      EXPECT_NE(run.strOutput.find("cannot load "), std::string::npos) << run.strOutput;
+      EXPECT_NE(run.strOutput.find(c.second), std::string::npos) << strCommand << ": " << run.strOutput;
+      EXPECT_EQ(run.strOutput.find("error "), std::string::npos) << run.strOutput;
+    }
+  }
 }
 
 TEST(VarnelCommands, ReplayDrivesTheQuotesOfSnapshotsAndScriptsAndItsBadLinesAreNamed)

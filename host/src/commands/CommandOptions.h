@@ -67,6 +67,9 @@ struct CommandArgs {
   std::string strReplay;
   bool bVerbose = false;
   bool bSettings = false;
+  // From the saved settings only (the settings panel's choices).
+  bool bYaHei = false;  // the views' font: 微软雅黑 instead of 宋体
+  int nFontHeight = 12; // its character height in pixels
   int nScale = 1;
   int nFrames = 0; // 0: until the window is closed
   int nSlots = 2;

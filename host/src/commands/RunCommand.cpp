@@ -249,6 +249,8 @@ int SavePresented(Desktop &desktop, const std::string &strPath, std::ostream &er
 int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err)
 {
   CommandArgs args = argsGiven;
+  bool bSettingsDamaged = false;
+  const SavedSettings saved = ApplySavedSettings(args, "run", err, bSettingsDamaged);
   if (!args.strPositional.empty()) {
     if (args.Given(kOptPlugin)) {
       err << "varnel run: the plug-in given twice (as PLUGIN and --plugin)\n";
@@ -287,11 +289,18 @@ int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostr
   }
   // --frames ends after that many frames, or as soon as the screen is still
   // and nothing is due: a still screen presents no more frames.
+  const SavedSettings start = SettingsOf(terminal, args.nSlots);
   while (pDesktop->PumpOnce(port, args.nFrames > 0 ? 0 : -1)) {
     if (args.nFrames > 0 && (pDesktop->FramesPresented() >= static_cast<uint64_t>(args.nFrames) ||
                              (pDesktop->FramesPresented() > 0 && pDesktop->LastTurnWasStill()))) {
       break;
     }
+  }
+  // What the user changed in a run of their own is kept for the next;
+  // a damaged file stays as it is for them to mend.
+  if (args.nFrames == 0 && !bSettingsDamaged &&
+      !SaveChangedSettings(saved, start, SettingsOf(terminal, args.nSlots), strError)) {
+    err << "varnel run: " << strError << "\n";
   }
   // --out without --frames: what the window showed when it was closed.
   return args.strOut.empty() ? kExitDone : SavePresented(*pDesktop, args.strOut, err);

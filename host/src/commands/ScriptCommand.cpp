@@ -5,8 +5,13 @@
 
 namespace varnel {
 
-int RunScriptCommand(const CommandArgs &args, std::ostream &out, std::ostream &err)
+int RunScriptCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err)
 {
+  // Saved settings only when asked: the same command line gives the same
+  // picture on every machine.
+  CommandArgs args = argsGiven;
+  bool bDamaged = false;
+  if (args.bSettings) ApplySavedSettings(args, "script", err, bDamaged);
   const std::string &strPath = args.strPositional;
   std::vector<ScenarioCommand> commands;
   std::string strError;

@@ -3,8 +3,13 @@
 
 namespace varnel {
 
-int RunSnapshotCommand(const CommandArgs &args, std::ostream &out, std::ostream &err)
+int RunSnapshotCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err)
 {
+  // Saved settings only when asked: the same command line gives the same
+  // picture on every machine.
+  CommandArgs args = argsGiven;
+  bool bDamaged = false;
+  if (args.bSettings) ApplySavedSettings(args, "snapshot", err, bDamaged);
   TerminalOptions options = MakeTerminalOptions(args);
   if (!args.Given(kOptRate)) {
     options.session.nQuotesPerSecond = kSnapshotQuoteRate;
