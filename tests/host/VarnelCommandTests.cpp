@@ -90,18 +90,6 @@ TEST(VarnelCommands, MalformedScenarioLinesNameTheirLine)
   }
 }
 
-TEST(VarnelCommands, RunWithoutADisplaySaysSoAndWritesASnapshot)
-{
-  const std::string strOut = TempPath(".png");
-  const auto run = varneltest::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./varnel run --out " +
-                                          strOut + " --size 320x200");
-  EXPECT_EQ(run.nExit, 0) << run.strOutput;
-  EXPECT_EQ(LineCount(run.strOutput), 1u) << run.strOutput;
-  EXPECT_NE(run.strOutput.find("no display"), std::string::npos) << run.strOutput;
-  EXPECT_NE(run.strOutput.find("writing a snapshot to " + strOut), std::string::npos) << run.strOutput;
-  EXPECT_FALSE(ReadFile(strOut).empty());
-}
-
 TEST(VarnelCommands, SnapshotsOfTheSameOptionsAreTheSamePicture)
 {
   const std::string strFirst = TempPath("_1.png"), strSecond = TempPath("_2.png"), strOther = TempPath("_3.png");

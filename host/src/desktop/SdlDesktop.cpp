@@ -338,7 +338,7 @@ std::unique_ptr<Desktop> OpenDesktop(int &nWidth, int &nHeight, int nScale, std:
   const std::string strDisplay = EnvOrEmpty("DISPLAY"), strWayland = EnvOrEmpty("WAYLAND_DISPLAY");
   if (EnvOrEmpty("SDL_VIDEODRIVER").empty()) {
     if (strDisplay.empty() && strWayland.empty()) {
-      strError = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+      strError = "no display (DISPLAY and WAYLAND_DISPLAY are unset or empty)";
       return nullptr;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, strWayland.empty() ? "x11" : strDisplay.empty() ? "wayland" : "wayland,x11");
