@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "PluginModule.h"
+#include "commands/CommandOptions.h"
+#include "util/EchoText.h"
+#include "util/LibraryCheck.h"
 
 namespace {
 
@@ -109,8 +112,11 @@ int RunInfoCommand(const std::string &path, std::ostream &out, std::ostream &err
   PluginModule plugin;
   std::string error;
   if (!plugin.Load(path, &error)) {
-    err << "varnel: " << error << "\n";
-    return 1;
+    if (error.compare(0, 12, "cannot load ") == 0) {
+      error = "cannot load " + varnel::EchoText(path) + ": " + varnel::LoadFailureWords(path, GetLastError());
+    }
+    err << "varnel info: " << error << "\n";
+    return varnel::kExitBadInput;
   }
   BYTE info[PluginModule::kModuleInfoSize + 1] = {};
   plugin.GetModuleInfo(info);

@@ -87,7 +87,7 @@ TEST(SampleOrders, CoverEveryStateAndBothLegOrders)
 {
   Market market(3);
   OrderBook book;
-  AddSampleOrders(book, market, 12, 5);
+  AddSampleOrders(book, market, 12, 5, OrderTiming(), 0);
   ASSERT_EQ(book.Orders().size(), 12u);
   int nStates[7] = {};
   int nLongFirst = 0;
@@ -100,6 +100,25 @@ TEST(SampleOrders, CoverEveryStateAndBothLegOrders)
     EXPECT_EQ(nStates[nState], 2) << nState;
   }
   EXPECT_EQ(nLongFirst, 6);
+}
+
+TEST(SampleOrders, OrdersInAStateOfChangeMoveOnAsTheBookSays)
+{
+  Market market(3);
+  OrderBook book;
+  const OrderTiming timing;
+  AddSampleOrders(book, market, 6, 5, timing, 1000);
+  const std::pair<ArbState, ArbState> moves[] = {
+      {ArbState::Opening, ArbState::Opened}, {ArbState::Opened, ArbState::Opened},
+      {ArbState::Closing, ArbState::Closed}, {ArbState::Closed, ArbState::Closed},
+      {ArbState::Cancelling, ArbState::Cancelled}, {ArbState::Cancelled, ArbState::Cancelled}};
+  book.Advance(1000 + timing.nCancelDelayMs - 1);
+  EXPECT_EQ(book.Orders()[4].state, ArbState::Cancelling) << "not before its delay";
+  book.Advance(1000 + timing.nCloseDelayMs);
+  ASSERT_EQ(book.Orders().size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(book.Orders()[i].state, moves[i].second) << "order " << i << " from " << ArbStateName(moves[i].first);
+  }
 }
 
 } // namespace

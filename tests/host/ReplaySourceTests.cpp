@@ -56,6 +56,43 @@ TEST(ReplaySource, MalformedLinesAreReportedWithFileAndLine)
   }
 }
 
+TEST(ReplaySource, FilesWithoutQuotesAreErrorsAndAByteOrderMarkIsNotOne)
+{
+  const std::pair<const char *, const char *> bad[] = {
+      {"", "day.csv: holds no quotes"},
+      {"time,contract,latest,reference\n", "day.csv: holds no quotes"},
+      {"\xEF\xBB\xBFtime,contract,latest,reference\n# nothing yet\n\n", "day.csv: holds no quotes"},
+      // Control characters in an echoed field are shown, not sent to the terminal.
+      {"09:00:00,vx2501,3520,35\x1B[2J\n", "day.csv:1: bad reference price '35\\x1B[2J'"},
+      {"09:00:00\a,vx2501,3520,3521\n", "day.csv:1: bad time '09:00:00\\x07'"},
+  };
+  for (const auto &c : bad) {
+    ReplaySource replay;
+    std::string strError;
+    EXPECT_FALSE(LoadText(replay, c.first, strError)) << c.first;
+    EXPECT_EQ(strError.substr(0, std::string(c.second).size()), c.second) << strError;
+  }
+  ReplaySource replay;
+  std::string strError;
+  ASSERT_TRUE(LoadText(replay, "\xEF\xBB\xBFtime,contract,latest,reference\n09:00:00,vx2501,3520,3521\n", strError))
+      << strError;
+  ASSERT_EQ(replay.Quotes().size(), 1u);
+  EXPECT_EQ(replay.CodeOf(replay.Quotes()[0]), "vx2501");
+}
+
+TEST(ReplaySource, AReplayOfNoListedContractSaysSo)
+{
+  ReplaySource replay;
+  std::string strError;
+  // vx2412 is only on the five-month list.
+  ASSERT_TRUE(LoadText(replay, "09:00:00,vx2412,3508,3508\n", strError)) << strError;
+  Market market;
+  EXPECT_TRUE(replay.CheckContracts(market, strError)) << strError;
+  market.SelectList(ContractListKind::FourMonths);
+  EXPECT_FALSE(replay.CheckContracts(market, strError));
+  EXPECT_EQ(strError.rfind("day.csv: names none of the contracts of the current list (", 0), 0u) << strError;
+}
+
 TEST(ReplaySource, UnknownContractIsReportedAtItsLine)
 {
   ReplaySource replay;

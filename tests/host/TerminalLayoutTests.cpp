@@ -11,17 +11,16 @@
 namespace varnel {
 namespace {
 
-TEST(SlotLayout, StacksTwoThenMakesAGridAndCoversTheArea)
+TEST(SlotLayout, StacksTwoAndCoversTheArea)
 {
   struct Case {
     int nCount, nWidth, nHeight;
     std::vector<RECT> expected;
   };
   const Case cases[] = {
-      {1, 1280, 780, {{0, 0, 1280, 780}}},
+      {1, 1280, 780, {{0, 0, 1280, 652}}}, // the list keeps 400 pixels
       {2, 1280, 780, {{0, 0, 1280, 389}, {0, 391, 1280, 780}}},
-      {3, 101, 101, {{0, 0, 49, 49}, {51, 0, 101, 49}, {0, 51, 49, 101}}},
-      {4, 1920, 1060, {{0, 0, 959, 529}, {961, 0, 1920, 529}, {0, 531, 959, 1060}, {961, 531, 1920, 1060}}},
+      {3, 101, 101, {{0, 0, 101, 32}, {0, 34, 101, 66}, {0, 68, 101, 101}}},
       {2, 1, 1, {{0, 0, 1, 0}, {0, 2, 1, 2}}}, // too small: empty slots
   };
   for (const Case &c : cases) {
@@ -31,11 +30,32 @@ TEST(SlotLayout, StacksTwoThenMakesAGridAndCoversTheArea)
       EXPECT_TRUE(EqualRect(&rects[i], &c.expected[i]))
           << c.nCount << " slots, slot " << i << ": " << rects[i].left << "," << rects[i].top << ","
           << rects[i].right << "," << rects[i].bottom;
-      EXPECT_LE(rects[i].left, rects[i].right);
-      EXPECT_LE(rects[i].top, rects[i].bottom);
     }
   }
   EXPECT_TRUE(LayoutSlots(0, 100, 100).empty());
+}
+
+// At the default screens every count from 1 to 9 leaves each view a
+// readable list and matrix, and no two slots overlap.
+TEST(SlotLayout, EveryCountKeepsEachViewAReadableListAndMatrix)
+{
+  for (const SIZE area : {SIZE{1280, 780}, SIZE{1920, 1060}}) {
+    for (int nCount = 1; nCount <= 9; ++nCount) {
+      const std::vector<RECT> rects = LayoutSlots(nCount, area.cx, area.cy);
+      ASSERT_EQ(rects.size(), static_cast<size_t>(nCount));
+      for (size_t i = 0; i < rects.size(); ++i) {
+        const RECT &rc = rects[i];
+        const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+        EXPECT_GE(w - kViewMatrixRatio * h, kMinListWidth) << nCount << " slots at " << area.cx << ", slot " << i;
+        EXPECT_GE(h, kMinSlotHeight) << nCount << " slots at " << area.cx << ", slot " << i;
+        EXPECT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= area.cx && rc.bottom <= area.cy);
+        for (size_t j = 0; j < i; ++j) {
+          RECT rcBoth;
+          EXPECT_FALSE(IntersectRect(&rcBoth, &rc, &rects[j])) << nCount << ": " << i << " and " << j;
+        }
+      }
+    }
+  }
 }
 
 TEST(TerminalScheme, BlocksCarryTheSixColoursAndBothFontsAtTheirOffsets)

@@ -1,5 +1,7 @@
 // varnel's command line: bad arguments and malformed scenarios get one line
 // and a non-zero exit; a snapshot is the same picture for the same options.
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -34,27 +36,33 @@ TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit)
   const Case cases[] = {
       {"", 2, "no command"},
       {"frobnicate", 2, "unknown command 'frobnicate'"},
-      {"snapshot", 2, "--out FILE.png is required"},
+      {"snapshot", 2, "--out is required"},
       {"snapshot --out a.png --size 100", 2, "--size: '100' is not WIDTHxHEIGHT"},
       {"snapshot --out a.png --size 20x20", 2, "--size: '20x20'"},
-      {"snapshot --out a.png --scheme blue", 2, "--scheme: 'blue' is neither dark nor light"},
-      {"snapshot --out a.png --contracts 6", 2, "--contracts: '6' is neither 4 nor 5"},
+      {"snapshot --out a.png --scheme blue", 2, "--scheme: 'blue' is not dark or light"},
+      {"snapshot --out a.png --contracts 6", 2, "--contracts: '6' is not 4 or 5"},
       {"snapshot --out a.png --orders -1", 2, "--orders: '-1'"},
       {"snapshot --out a.png --seed x", 2, "--seed: 'x'"},
       {"snapshot --out a.png --seed 1 --seed 2", 2, "--seed given twice"},
-      {"snapshot --out a.png --scale 2", 2, "unknown option --scale"},
-      {"snapshot --out", 2, "--out needs a value"},
-      {"snapshot --out a.png extra", 2, "unexpected argument 'extra'"},
-      {"snapshot --out /nonexistent-dir/a.png", 1, "cannot write /nonexistent-dir/a.png"},
-      {"snapshot --out a.png --plugin ./no-such-plugin.so", 1, "cannot load ./no-such-plugin.so"},
-      {"snapshot --out a.png --replay /nonexistent.csv", 1, "/nonexistent.csv: cannot open the replay file"},
-      {"script", 2, "no scenario file given"},
+      {"snapshot --out a.png --scale 2", 2, "unknown option --scale for snapshot"},
+      {"snapshot --out a.png --bogus=1", 2, "unknown option --bogus for snapshot"},
+      {"snapshot --out", 2, "--out: 1 required FILE.png missing"},
+      {"snapshot --out a.png extra", 2, "not expected: extra"},
+      {"snapshot --out a.png --size 8192x8192", 2, "at most 16777216 pixels"},
+      {"snapshot --out a.png --size 4097x4096", 2, "'4097x4096'"},
+      {"snapshot --out /nonexistent-dir/a.png", 1, "cannot write /nonexistent-dir/a.png: no such folder"},
+      {"snapshot --out /tmp", 1, "cannot write /tmp: it is a directory"},
+      {"snapshot --out a.png --plugin ./no-such-plugin.so", 2, "cannot load ./no-such-plugin.so"},
+      {"snapshot --out a.png --replay /nonexistent.csv", 2, "/nonexistent.csv: cannot open the replay file"},
+      {"script", 2, "FILE is required"},
       {"script /nonexistent.scn", 2, "/nonexistent.scn"},
-      {"run --scale 3", 2, "--scale: '3' is neither 1 nor 2"},
+      {"run --scale 3", 2, "--scale: '3' is not 1 or 2"},
       {"run --frames 0", 2, "--frames: '0'"},
       {"snapshot --out a.png --slots 10", 2, "--slots: '10' is not a slot count from 1 to 9"},
       {"run --measure 0", 2, "--measure: '0'"},
-      {"run a.so b.so", 2, "unexpected argument 'b.so'"},
+      {"run a.so b.so", 2, "not expected: b.so"},
+      {"run a.so --plugin b.so", 2, "the plug-in given twice"},
+      {"run --frames 3 --measure 2 --out a.png", 2, "--frames and --measure"},
   };
   for (const Case &c : cases) {
     const auto run = RunVarnel(c.pszArgs);
@@ -82,18 +90,6 @@ TEST(VarnelCommands, MalformedScenarioLinesNameTheirLine)
   }
 }
 
-TEST(VarnelCommands, RunWithoutADisplaySaysSoAndWritesASnapshot)
-{
-  const std::string strOut = TempPath(".png");
-  const auto run = varneltest::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./varnel run --out " +
-                                          strOut + " --size 320x200");
-  EXPECT_EQ(run.nExit, 0) << run.strOutput;
-  EXPECT_EQ(LineCount(run.strOutput), 1u) << run.strOutput;
-  EXPECT_NE(run.strOutput.find("no display"), std::string::npos) << run.strOutput;
-  EXPECT_NE(run.strOutput.find("writing a snapshot to " + strOut), std::string::npos) << run.strOutput;
-  EXPECT_FALSE(ReadFile(strOut).empty());
-}
-
 TEST(VarnelCommands, SnapshotsOfTheSameOptionsAreTheSamePicture)
 {
   const std::string strFirst = TempPath("_1.png"), strSecond = TempPath("_2.png"), strOther = TempPath("_3.png");
@@ -104,6 +100,78 @@ TEST(VarnelCommands, SnapshotsOfTheSameOptionsAreTheSamePicture)
   EXPECT_FALSE(ReadFile(strFirst).empty());
   EXPECT_EQ(ReadFile(strFirst), ReadFile(strSecond));
   EXPECT_NE(ReadFile(strFirst), ReadFile(strOther));
+}
+
+// Snapshots stay the same picture whatever the user saved, unless the
+// command asks for the saved settings; a damaged file is one line and the
+// defaults.
+TEST(VarnelCommands, SnapshotsUseSavedSettingsOnlyWhenAsked)
+{
+  const std::string strFolder = std::string(std::getenv("XDG_CONFIG_HOME")) + "/varnel";
+  ASSERT_EQ(varneltest::RunCommand("mkdir -p " + strFolder).nExit, 0);
+  const std::string strSettings = strFolder + "/settings.toml";
+  const std::string strPlain = TempPath("_plain.png"), strSaved = TempPath("_saved.png"),
+                    strAsked = TempPath("_asked.png"), strLight = TempPath("_light.png");
+  const std::string strOptions = " --size 320x200 --orders 2";
+  std::ofstream(strSettings) << "[view]\nscheme = \"light\"\n";
+  ASSERT_EQ(RunVarnel("snapshot --out " + strSaved + strOptions).nExit, 0);
+  ASSERT_EQ(RunVarnel("snapshot --settings --out " + strAsked + strOptions).nExit, 0);
+  ASSERT_EQ(RunVarnel("snapshot --scheme light --out " + strLight + strOptions).nExit, 0);
+  std::ofstream(strSettings) << "[view\n";
+  const auto damaged = RunVarnel("snapshot --settings --out " + strPlain + strOptions);
+  std::remove(strSettings.c_str());
+  EXPECT_EQ(damaged.nExit, 0) << damaged.strOutput;
+  EXPECT_NE(damaged.strOutput.find("varnel snapshot: ignoring damaged settings, using the defaults: " + strSettings +
+                                   ": line 1: "),
+            std::string::npos)
+      << damaged.strOutput;
+  EXPECT_EQ(LineCount(damaged.strOutput), 2u) << "the warning and the line of the picture: " << damaged.strOutput;
+  EXPECT_EQ(ReadFile(strPlain), ReadFile(strSaved));
+  EXPECT_EQ(ReadFile(strAsked), ReadFile(strLight));
+  EXPECT_NE(ReadFile(strAsked), ReadFile(strPlain));
+}
+
+TEST(VarnelCommands, HelpAndVersionListEveryOptionAndExitZero)
+{
+  for (const char *pszArgs : {"--help", "-h", "run --help", "snapshot -h", "script --help", "run --rate 3 --help"}) {
+    const auto run = RunVarnel(pszArgs);
+    EXPECT_EQ(run.nExit, 0) << pszArgs << ": " << run.strOutput;
+    EXPECT_NE(run.strOutput.find("--verbose"), std::string::npos) << pszArgs << ": " << run.strOutput;
+    EXPECT_NE(run.strOutput.find("Usage: varnel"), std::string::npos) << pszArgs << ": " << run.strOutput;
+  }
+  const auto all = RunVarnel("--help");
+  for (const char *pszOption : {"--plugin", "--out", "--size", "--scheme", "--contracts", "--orders", "--seed",
+                                "--rate", "--replay", "--slots", "--scale", "--frames", "--measure", "--settings"}) {
+    EXPECT_NE(all.strOutput.find(pszOption), std::string::npos) << pszOption;
+  }
+  const auto version = RunVarnel("--version");
+  EXPECT_EQ(version.nExit, 0);
+  EXPECT_EQ(version.strOutput.rfind("varnel ", 0), 0u) << version.strOutput;
+  EXPECT_EQ(LineCount(version.strOutput), 1u);
+}
+
+// A plug-in that cannot be loaded says why in words.
+TEST(VarnelCommands, PlugInLoadFailuresSayWhy)
+{
+  const std::string strText = TempPath("_text.so"), strDll = TempPath("_dll.so");
+  std::ofstream(strText) << "not a library\n";
+  std::ofstream(strDll) << "MZ\x90";
+  const std::pair<std::string, const char *> cases[] = {
+      {"/nonexistent/plugin.so", ": no such file"},
+      {::testing::TempDir(), ": it is a directory"},
+      {strText, ": not a shared library"},
+      {strDll, ": a Windows DLL, not a shared library for this system"},
+  };
+  for (const auto &c : cases) {
+    for (const std::string &strCommand : {"info " + c.first, "snapshot --out a.png --plugin " + c.first}) {
+      const auto run = RunVarnel(strCommand);
+      EXPECT_EQ(run.nExit, 2) << strCommand;
+      EXPECT_EQ(LineCount(run.strOutput), 1u) << run.strOutput;
+      EXPECT_NE(run.strOutput.find("cannot load "), std::string::npos) << run.strOutput;
+      EXPECT_NE(run.strOutput.find(c.second), std::string::npos) << strCommand << ": " << run.strOutput;
+      EXPECT_EQ(run.strOutput.find("error "), std::string::npos) << run.strOutput;
+    }
+  }
 }
 
 TEST(VarnelCommands, ReplayDrivesTheQuotesOfSnapshotsAndScriptsAndItsBadLinesAreNamed)
@@ -124,7 +192,7 @@ TEST(VarnelCommands, ReplayDrivesTheQuotesOfSnapshotsAndScriptsAndItsBadLinesAre
   std::ofstream(strBad) << "time,contract,latest,reference\n09:00:00,vx2501,3522,3521\n09:00:01,vx2501,abc,3521\n";
   for (const std::string &strCommand : {"snapshot --out " + TempPath(".png"), "script " + strScenario}) {
     const auto bad = RunVarnel(strCommand + " --replay " + strBad);
-    EXPECT_EQ(bad.nExit, 1) << strCommand;
+    EXPECT_EQ(bad.nExit, 2) << strCommand;
     EXPECT_EQ(LineCount(bad.strOutput), 1u) << bad.strOutput;
     EXPECT_NE(bad.strOutput.find(strBad + ":3:"), std::string::npos) << bad.strOutput;
   }

@@ -4,13 +4,41 @@
 
 #include <plathost.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "VarnelProcess.h"
 
 namespace {
 
 bool HaveXvfb() { return varneltest::RunCommand("command -v Xvfb >/dev/null && command -v xvfb-run").nExit == 0; }
+
+// varnel run on a virtual display of its own, with the leak checker off for
+// the display's client libraries, which keep allocations to the end of the
+// process.
+varneltest::VarnelRun RunOnXvfb(const std::string &strArgs)
+{
+  const char *pszAsan = std::getenv("ASAN_OPTIONS");
+  const std::string strEnv = "env ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
+  return varneltest::RunCommand(strEnv + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run " + strArgs);
+}
+
+#define SKIP_WITHOUT_DESKTOP(run)                                                                                      \
+  if ((run).strOutput.find("built without the desktop window") != std::string::npos)                                  \
+  GTEST_SKIP() << "this varnel has no desktop window: " << (run).strOutput
+
+// Reads "N frames" and "over T ticks" of the measurement line.
+bool ReadMeasure(const std::string &strOutput, int &nFrames, int &nTicks)
+{
+  const size_t nAt = strOutput.find(" frames in ");
+  const size_t nOver = strOutput.find(" over ");
+  if (nAt == std::string::npos || nOver == std::string::npos) return false;
+  const size_t nStart = strOutput.rfind(' ', nAt - 1) + 1;
+  nFrames = std::atoi(strOutput.c_str() + nStart);
+  nTicks = std::atoi(strOutput.c_str() + nOver + 6);
+  return true;
+}
 
 // Pixels of a PNG as COLORREFs, rows top down; empty when unreadable.
 std::vector<COLORREF> PngPixels(const std::string &strPath, int &nWidth, int &nHeight)
@@ -39,15 +67,8 @@ TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState)
   // No quotes move (rate 0) and no order load falls due in the first frames,
   // so the window shows the state right after the first loads.
   const std::string strOptions = " --size 640x400 --rate 0 --orders 6 --seed 3";
-  // The display's client libraries (D-Bus, X11) keep allocations to the end
-  // of the process; under the leak checker only this child ignores them.
-  const char *pszAsan = std::getenv("ASAN_OPTIONS");
-  const std::string strEnv = "env ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
-  const auto run = varneltest::RunCommand(strEnv + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run --frames 3 --out " +
-                                          strShown + strOptions);
-  if (run.strOutput.find("built without the desktop window") != std::string::npos) {
-    GTEST_SKIP() << "this varnel has no desktop window: " << run.strOutput;
-  }
+  const auto run = RunOnXvfb("--frames 3 --out " + strShown + strOptions);
+  SKIP_WITHOUT_DESKTOP(run);
   ASSERT_EQ(run.nExit, 0) << run.strOutput;
   ASSERT_EQ(varneltest::RunVarnel("snapshot --out " + strSnapshot + strOptions).nExit, 0);
   int nShownWidth = 0, nShownHeight = 0, nSnapWidth = 0, nSnapHeight = 0;
@@ -63,6 +84,56 @@ TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState)
   }
   EXPECT_EQ(nDiffer, 0u) << "first at (" << nFirst % 640 << ", " << nFirst / 640 << "); window " << strShown
                          << ", snapshot " << strSnapshot;
+}
+
+// A still screen presents nothing after its first frame; a moving one one
+// frame per quote tick at most. (Real time passes here: the window runs on
+// a real display for two seconds each.)
+TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange)
+{
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+  const auto still = RunOnXvfb("--size 640x400 --orders 0 --rate 0 --measure 2");
+  SKIP_WITHOUT_DESKTOP(still);
+  ASSERT_EQ(still.nExit, 0) << still.strOutput;
+  int nFrames = -1, nTicks = -1;
+  ASSERT_TRUE(ReadMeasure(still.strOutput, nFrames, nTicks)) << still.strOutput;
+  EXPECT_EQ(nFrames, 1) << "only the first: " << still.strOutput;
+  EXPECT_EQ(nTicks, 0);
+
+  const auto moving = RunOnXvfb("--size 640x400 --orders 0 --rate 5 --measure 2");
+  ASSERT_EQ(moving.nExit, 0) << moving.strOutput;
+  ASSERT_TRUE(ReadMeasure(moving.strOutput, nFrames, nTicks)) << moving.strOutput;
+  EXPECT_GE(nTicks, 5) << moving.strOutput;
+  EXPECT_GE(nFrames, 2) << moving.strOutput;
+  EXPECT_LE(nFrames, nTicks + 1) << moving.strOutput;
+}
+
+// A display that is set but has no server behind it is no display: one line
+// says which, and the run writes its snapshot instead.
+TEST(VarnelDesktop, ADisplayWithoutAServerFallsBackToTheSnapshot)
+{
+  const std::pair<const char *, const char *> cases[] = {
+      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display"},
+      {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=", "no display"},
+      {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:8917", "cannot open display :8917"},
+  };
+  for (const auto &c : cases) {
+    const std::string strOut = varneltest::TempPath(".png");
+    std::remove(strOut.c_str());
+    const auto run = varneltest::RunCommand(std::string(c.first) + " ./varnel run --size 320x200 --out " + strOut);
+    EXPECT_EQ(run.nExit, 0) << c.first << ": " << run.strOutput;
+    EXPECT_EQ(run.strOutput.find('\n'), run.strOutput.size() - 1) << "one line: " << run.strOutput;
+    if (run.strOutput.find("built without the desktop window") == std::string::npos) {
+      EXPECT_NE(run.strOutput.find(c.second), std::string::npos) << c.first << ": " << run.strOutput;
+    }
+    EXPECT_NE(run.strOutput.find("writing a snapshot to " + strOut + " instead"), std::string::npos) << run.strOutput;
+    EXPECT_TRUE(std::ifstream(strOut).good()) << c.first;
+  }
+  // A run that cannot start writes nothing and does not say it will.
+  const auto bad = varneltest::RunCommand("env -u WAYLAND_DISPLAY DISPLAY=:8917 ./varnel run --plugin /nonexistent.so");
+  EXPECT_EQ(bad.nExit, 2) << bad.strOutput;
+  EXPECT_EQ(bad.strOutput.find("writing a snapshot"), std::string::npos) << bad.strOutput;
+  EXPECT_NE(bad.strOutput.find("cannot load /nonexistent.so: no such file"), std::string::npos) << bad.strOutput;
 }
 
 } // namespace

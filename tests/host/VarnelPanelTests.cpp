@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "answers/AnswerLayout.h"
-#include "commands/CommandOptions.h"
+#include "commands/CommandSetup.h"
 #include "panels/PairAnalysisPanel.h"
 #include "panels/PanelDesk.h"
 #include "panels/SettingsPanel.h"
@@ -45,6 +45,10 @@ protected:
     options.session.nQuotesPerSecond = 0;
     options.session.nSampleOrders = 8;
     options.session.nSeed = 1;
+    // The sample orders keep their states for the length of a test, so that
+    // a list row changes only by what the test does.
+    options.session.timing.nOpenDelayMs = options.session.timing.nCloseDelayMs =
+        options.session.timing.nCancelDelayMs = 600000;
     m_pTerminal = std::make_unique<Terminal>(options, m_log);
     std::string strError;
     ASSERT_TRUE(m_pTerminal->Start(strError)) << strError;
@@ -325,6 +329,47 @@ TEST_F(PanelTest, MenuWithNoMoreInputIsDismissed)
   // The view takes clicks again.
   DoubleClick(kCorner.x, kCorner.y);
   EXPECT_EQ(Term().Links().back(), "TLCFG");
+}
+
+// Asking for the settings again brings the one panel to the front; Escape
+// ends a popup menu without a choice, then closes the panels front first.
+TEST_F(PanelTest, OneSettingsPanelAndEscapeClosesMenusAndPanelsFrontFirst)
+{
+  // Escape while the menu's own loop runs: no choice, no link.
+  const size_t nLinks = Term().Links().size();
+  m_menuInput.push_back([this] { m_pDesk->Dismiss(); });
+  m_menuInput.push_back([] {}); // a turn that would wait for input
+  RightClick(kPairCell.x, kPairCell.y);
+  EXPECT_EQ(Term().Menus().size(), 1u);
+  EXPECT_EQ(m_menuInput.size(), 1u) << "the menu ended at the Escape";
+  m_menuInput.clear();
+  EXPECT_EQ(Term().Links().size(), nLinks);
+
+  for (int i = 0; i < 3; ++i) {
+    Advance(1000); // apart, so that the double-clicks stay double-clicks
+    DoubleClick(kCorner.x, kCorner.y);
+    EXPECT_EQ(Term().Links().back(), "TLCFG");
+  }
+  ASSERT_EQ(m_pDesk->Panels().size(), 1u);
+  Advance(1000);
+  DoubleClick(kPairCell.x, kPairCell.y);
+  ASSERT_EQ(m_pDesk->Panels().size(), 2u);
+  const HWND hWndSettings = m_pDesk->Panels()[0]->Handle();
+  const HWND hWndPair = m_pDesk->Panels()[1]->Handle();
+  Advance(1000);
+  DoubleClick(kCorner.x, kCorner.y);
+  ASSERT_EQ(m_pDesk->Panels().size(), 2u);
+  EXPECT_EQ(m_pDesk->Panels().back()->Handle(), hWndSettings) << "the settings panel is the front one now";
+  EXPECT_EQ(GetWindow(hWndSettings, GW_HWNDNEXT), hWndPair) << "and above the pair chart on the screen";
+
+  m_pDesk->Dismiss();
+  m_pDesk->Idle();
+  ASSERT_EQ(m_pDesk->Panels().size(), 1u);
+  EXPECT_EQ(m_pDesk->Panels()[0]->Handle(), hWndPair);
+  m_pDesk->Dismiss();
+  m_pDesk->Idle();
+  EXPECT_TRUE(m_pDesk->Panels().empty());
+  m_pDesk->Dismiss(); // nothing left: nothing happens
 }
 
 } // namespace

@@ -97,7 +97,11 @@ TEST(VarnelScenario, CornerDoubleClickMenuAndPairLinks)
       "dblclick 250 100 @1\nexpect link tloverlap_30#vx2503_30#vx2501\n"
       "advance 1000\n"
       "menu 32772\nrclick 250 100 @1\nexpect link TLCFG\n"
+      // A second apart: two right clicks within the double-click time make
+      // a right double-click, which opens no menu.
+      "advance 1000\n"
       "menu none\nrclick 250 100 @1\nexpect link none\n"
+      "advance 1000\n"
       "menu 32771\nrclick 250 100 @1\nexpect link tloverlap_30#vx2503_30#vx2501\n");
   SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
@@ -123,6 +127,38 @@ TEST(VarnelScenario, AFailedExpectationNamesItsLineAndWhatCame)
   SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 1);
   EXPECT_NE(run.strOutput.find(":2: expected requests 116 104*4 117*2, got 116 104*5 117*2"), std::string::npos)
+      << run.strOutput;
+}
+
+// Expectations a scenario cannot meet are failures at the line that made
+// them, not silent passes.
+TEST(VarnelScenario, ExpectationsThatCannotHoldFailAtTheirLine)
+{
+  const std::pair<const char *, const char *> cases[] = {
+      {"show 1\nshow 2\nmenu 999\nrclick 250 100 @1\n", ":3: menu 999: the popup menu has no item 999 (it has 32771, 32772)"},
+      {"show 1\nmenu 32771\nadvance 10\n", ":2: menu 32771: no popup menu opened to take this answer"},
+      {"show 1\nmenu none\nmenu 32771\nrclick 250 100 @1\n", ":2: menu none: no popup menu opened"},
+      {"show 1\nclick 99999 99999\n", ":2: point 99999,99999 is off the screen (1280x800)"},
+      {"show 1\nmove -1 5\n", ":2: point -1,5 is off the screen"},
+      {"show 1\nshow 2\ndblclick 5000 5 @1\n", ":3: point 5000,5 is outside the view of slot 1 (1280x389)"},
+  };
+  for (const auto &c : cases) {
+    const auto run = RunScenario(c.first);
+    SKIP_WITHOUT_VIEWS(run);
+    EXPECT_EQ(run.nExit, 1) << c.first << run.strOutput;
+    EXPECT_NE(run.strOutput.find(c.second), std::string::npos) << c.first << run.strOutput;
+  }
+}
+
+// A day of quotes in scenario time: the requests come in their hundreds of
+// thousands, and the record of them stops at its bound and says so.
+TEST(VarnelScenario, ADayOfScenarioTimeKeepsTheRequestRecordBounded)
+{
+  const auto run = RunVarnel("script " + WriteScenario("show 1\nadvance 86400s\nexpect requests 117*2\n") +
+                             " --rate 2 --orders 6 --seed 1");
+  SKIP_WITHOUT_VIEWS(run);
+  EXPECT_EQ(run.nExit, 1);
+  EXPECT_NE(run.strOutput.find(":3: more than 100000 requests since the last expect requests"), std::string::npos)
       << run.strOutput;
 }
 

@@ -40,8 +40,8 @@ TEST(VarnelInfo, BadArgumentsGetOneLineAndANonZeroExit) {
   const std::pair<const char *, const char *> cases[] = {
       {"", "no command"},
       {"frobnicate", "unknown command"},
-      {"info", "one argument"},
-      {"info a b", "one argument"},
+      {"info", "PLUGIN is required"},
+      {"info a b", "not expected: b"},
       {"info ./no_such_plugin.so", "cannot load"},
       {"info ./libzrtest_plain.so", "does not export"},
   };

@@ -1,9 +1,11 @@
-// The options the terminal's commands share, parsed strictly: every value
-// is checked, and an unknown or repeated option is an error.
+// varnel's command line: the four commands and the options they share, in
+// one table (CommandOptions.cpp) from which parsing, ranges, the error
+// lines and --help all come.
 //
 //   --plugin PATH         the plug-in (default: the one built beside varnel)
 //   --out FILE.png        where a snapshot goes
-//   --size WxH            the screen, 64x64 to 8192x8192 (default 1280x800)
+//   --size WxH            the screen, 64x64 to 8192x8192 (default 1280x800),
+//                         at most 2^24 pixels (a window surface's limit)
 //   --scheme dark|light   the colour scheme (default dark)
 //   --contracts 4|5       the contract list (default 5)
 //   --orders N            sample orders in the book, 0 to 200
@@ -16,13 +18,15 @@
 //   --slots N             slots shown, 1 to 9 (default 2)
 //   --measure SECONDS     the desktop runs this long (1 to 3600 s of wall
 //                         time), then reports frames a second and CPU used
+//   --settings            snapshot and script: start from the saved settings
 //   --verbose             log every request, link and menu
+//
+// An unknown or repeated option is an error.
 #pragma once
 
+#include <cstdint>
+#include <ostream>
 #include <string>
-#include <vector>
-
-#include "terminal/Terminal.h"
 
 namespace varnel {
 
@@ -41,26 +45,54 @@ enum CommandOption : unsigned {
   kOptFrames = 1u << 11,
   kOptSlots = 1u << 12,
   kOptMeasure = 1u << 13,
+  kOptSettings = 1u << 14,
 };
 
+enum class CommandKind { Info, Run, Snapshot, Script };
+
+// What the command line says, in plain values (no Win32 types here: the
+// parser's headers stay apart from the platform's). CommandSetup.h turns it
+// into the terminal's options.
 struct CommandArgs {
-  TerminalOptions terminal;
+  CommandKind kind = CommandKind::Run;
+  std::string strPlugin;
   std::string strOut;
+  int nWidth = 1280;
+  int nHeight = 800;
+  bool bLight = false; // --scheme light
+  int nContracts = 5;
+  int nOrders = 6;
+  uint64_t nSeed = 1;
+  int nRate = 2;
+  std::string strReplay;
+  bool bVerbose = false;
+  bool bSettings = false;
+  // From the saved settings only (the settings panel's choices).
+  bool bYaHei = false;  // the views' font: 微软雅黑 instead of 宋体
+  int nFontHeight = 12; // its character height in pixels
   int nScale = 1;
   int nFrames = 0; // 0: until the window is closed
   int nSlots = 2;
   int nMeasureSeconds = 0; // 0: no measurement
-  std::vector<std::string> positional;
+  std::string strPositional; // info and run: the plug-in; script: the scenario
+  unsigned nGiven = 0;       // the CommandOption bits given on the command line
+  bool Given(CommandOption option) const { return (nGiven & option) != 0; }
 };
 
-// Parses args (the words after the command's name) for the options in
-// nAllowed and at most nMaxPositional other words. Starts from the defaults
-// above with nDefaultOrders sample orders. On failure returns false with a
-// one-line reason that names the option.
-bool ParseCommandArgs(const std::vector<std::string> &args, unsigned nAllowed, size_t nMaxPositional,
-                      int nDefaultOrders, CommandArgs &out, std::string &strError);
+// Exit codes of every command (host/README lists them).
+enum ExitCode : int {
+  kExitDone = 0,
+  kExitFailed = 1,    // an expectation failed, or an output could not be written
+  kExitBadInput = 2,  // bad arguments, or an input file missing, unreadable or malformed
+  kExitNoView = 3,    // script: the plug-in showed no view where asked
+};
 
-// The plug-in built beside the running varnel.
-std::string DefaultPluginPath();
+// Parses argv (argv[0] is the program). Returns -1 when the command should
+// run, with args filled; otherwise the exit code, after printing the usage
+// (--help, -h) or the version (--version) on out, or one line on err.
+int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::ostream &out, std::ostream &err);
+
+// The version varnel prints for --version.
+const char *VarnelVersion();
 
 } // namespace varnel

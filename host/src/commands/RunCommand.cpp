@@ -4,11 +4,12 @@
 // that screen.
 #include <plathost.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "commands/CommandOptions.h"
+#include "commands/CommandSetup.h"
 #include "commands/Commands.h"
 #include "desktop/Desktop.h"
 #include "panels/PanelDesk.h"
@@ -33,13 +34,44 @@ public:
   void Attach(Desktop *pDesktop)
   {
     m_pDesktop = pDesktop;
-    m_pDesk = std::make_unique<PanelDesk>(m_terminal, [this] { return m_pDesktop->PumpOnce(*this); });
+    m_pDesk = std::make_unique<PanelDesk>(m_terminal, [this] { return m_pDesktop->PumpOnce(*this, -1); });
   }
 
-  bool ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) override
+  void TakeDamage(std::vector<DesktopRect> &rects) override
   {
-    return m_terminal.ReadScreen(pixels, nWidth, nHeight);
+    for (const RECT &rc : m_terminal.TakeScreenDamage()) {
+      rects.push_back(DesktopRect{rc.left, rc.top, rc.right, rc.bottom});
+    }
   }
+
+  void ScreenSize(int &nWidth, int &nHeight) override
+  {
+    nWidth = m_terminal.Width();
+    nHeight = m_terminal.Height();
+  }
+
+  bool ReadScreenRect(const DesktopRect &rc, uint32_t *pPixels, int nStride) override
+  {
+    return m_terminal.ReadScreenRect(RECT{rc.left, rc.top, rc.right, rc.bottom}, pPixels, nStride);
+  }
+
+  int64_t MsUntilDue() override { return m_terminal.MsUntilDue(); }
+
+  // The time from a quote tick falling due to the frame that shows it.
+  void FramePresented() override
+  {
+    const int64_t nDueMs = m_terminal.TakeShownTickDueMs();
+    if (nDueMs >= 0) {
+      m_tickLatencies.push_back(static_cast<double>(GetTickCount()) - static_cast<double>(nDueMs));
+    }
+  }
+
+  void Key(DesktopKey key) override
+  {
+    if (key == DesktopKey::Escape && m_pDesk) m_pDesk->Dismiss();
+  }
+
+  std::vector<double> &TickLatencies() { return m_tickLatencies; }
 
   void Resize(int nWidth, int nHeight) override { m_terminal.Resize(nWidth, nHeight); }
   void MouseMove(int x, int y) override { m_terminal.MoveTo(x, y); }
@@ -119,10 +151,20 @@ private:
   Desktop *m_pDesktop = nullptr;
   HCURSOR m_hArrow = NULL;
   std::unique_ptr<PanelDesk> m_pDesk;
+  std::vector<double> m_tickLatencies;
 };
+
+// The value below which nPercent of the sorted values lie.
+double Percentile(const std::vector<double> &sorted, int nPercent)
+{
+  if (sorted.empty()) return 0.0;
+  const size_t nAt = (sorted.size() - 1) * static_cast<size_t>(nPercent) / 100;
+  return sorted[nAt];
+}
 
 void ShowSlots(Terminal &terminal, int nSlots)
 {
+  terminal.MakeSlots(nSlots);
   for (int nSlot = 1; nSlot <= nSlots; ++nSlot) {
     terminal.ShowSlot(static_cast<uint32_t>(nSlot));
   }
@@ -132,50 +174,58 @@ void ShowSlots(Terminal &terminal, int nSlots)
 // frames it presented and the CPU the whole process used (user and system
 // time of all its threads, the display libraries' included) per second of
 // wall time.
-int Measure(Desktop &desktop, DesktopTerminal &port, const CommandArgs &parsed, std::ostream &out)
+bool Measure(Desktop &desktop, DesktopTerminal &port, const CommandArgs &args, std::ostream &out)
 {
   const uint64_t nFramesBefore = desktop.FramesPresented();
+  port.TickLatencies().clear();
   const ProcessTimes start = ReadProcessTimes();
   ProcessTimes now = start;
   bool bOpen = true;
-  while (bOpen && now.dWallSeconds - start.dWallSeconds < parsed.nMeasureSeconds) {
-    bOpen = desktop.PumpOnce(port);
+  while (bOpen && now.dWallSeconds - start.dWallSeconds < args.nMeasureSeconds) {
+    const double dLeft = args.nMeasureSeconds - (now.dWallSeconds - start.dWallSeconds);
+    bOpen = desktop.PumpOnce(port, static_cast<int>(dLeft * 1000) + 1);
     now = ReadProcessTimes();
   }
   const double dWall = now.dWallSeconds - start.dWallSeconds;
   const double dUser = now.dUserSeconds - start.dUserSeconds;
   const double dSystem = now.dSystemSeconds - start.dSystemSeconds;
   const uint64_t nFrames = desktop.FramesPresented() - nFramesBefore;
-  char szLine[256];
+  std::vector<double> &latencies = port.TickLatencies();
+  std::sort(latencies.begin(), latencies.end());
+  char szLine[384];
   std::snprintf(szLine, sizeof szLine,
                 "varnel run: %dx%d, %d slots, %d quotes/s: %llu frames in %.2f s = %.1f frames/s; "
-                "CPU %.3f s user + %.3f s system = %.1f%% of one core\n",
-                parsed.terminal.nWidth, parsed.terminal.nHeight, parsed.nSlots,
-                parsed.terminal.session.nQuotesPerSecond, static_cast<unsigned long long>(nFrames), dWall,
+                "CPU %.3f s user + %.3f s system = %.1f%% of one core; "
+                "tick to frame (ms) median %.1f, p90 %.1f, max %.1f over %zu ticks\n",
+                args.nWidth, args.nHeight, args.nSlots, args.nRate, static_cast<unsigned long long>(nFrames), dWall,
                 dWall > 0 ? static_cast<double>(nFrames) / dWall : 0.0, dUser, dSystem,
-                dWall > 0 ? 100.0 * (dUser + dSystem) / dWall : 0.0);
+                dWall > 0 ? 100.0 * (dUser + dSystem) / dWall : 0.0, Percentile(latencies, 50),
+                Percentile(latencies, 90), latencies.empty() ? 0.0 : latencies.back(), latencies.size());
   out << szLine;
-  return bOpen ? 0 : 1;
+  return bOpen;
 }
 
-int WriteFallbackSnapshot(CommandArgs &parsed, const std::string &strReason, std::ostream &out, std::ostream &err)
+// The snapshot run prints the line about the fallback only once the
+// terminal has started, so a bad plug-in or replay is the one line shown.
+int WriteFallbackSnapshot(const CommandArgs &args, const std::string &strReason, std::ostream &out, std::ostream &err)
 {
-  const std::string strOut = parsed.strOut.empty() ? kFallbackSnapshot : parsed.strOut;
-  out << "varnel run: " << strReason << "; writing a snapshot to " << strOut << " instead\n";
-  parsed.terminal.session.nQuotesPerSecond = kSnapshotQuoteRate;
-  Terminal terminal(parsed.terminal, err);
+  const std::string strOut = args.strOut.empty() ? kFallbackSnapshot : args.strOut;
+  TerminalOptions options = MakeTerminalOptions(args);
+  options.session.nQuotesPerSecond = kSnapshotQuoteRate;
+  Terminal terminal(options, err);
   std::string strError;
   if (!terminal.Start(strError)) {
-    err << "varnel run: " << strError << "\n";
-    return 1;
+    err << "varnel run: " << strReason << "; " << strError << "\n";
+    return kExitBadInput;
   }
-  ShowSlots(terminal, parsed.nSlots);
+  out << "varnel run: " << strReason << "; writing a snapshot to " << strOut << " instead\n";
+  ShowSlots(terminal, args.nSlots);
   terminal.Advance(kSnapshotAdvanceMs);
   if (!terminal.SaveScreenPng(strOut, strError)) {
     err << "varnel run: " << strError << "\n";
-    return 1;
+    return kExitFailed;
   }
-  return 0;
+  return kExitDone;
 }
 
 int SavePresented(Desktop &desktop, const std::string &strPath, std::ostream &err)
@@ -184,58 +234,76 @@ int SavePresented(Desktop &desktop, const std::string &strPath, std::ostream &er
   int nWidth = 0, nHeight = 0;
   if (!desktop.ReadPresented(pixels, nWidth, nHeight)) {
     err << "varnel run: cannot read the desktop window's pixels\n";
-    return 1;
+    return kExitFailed;
   }
-  if (!SavePixelsPng(pixels, nWidth, nHeight, strPath)) {
-    err << "varnel run: cannot write " << strPath << "\n";
-    return 1;
+  std::string strError;
+  if (!SavePixelsPng(pixels, nWidth, nHeight, strPath, strError)) {
+    err << "varnel run: " << strError << "\n";
+    return kExitFailed;
   }
-  return 0;
+  return kExitDone;
 }
 
 } // namespace
 
-int RunDesktopCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err)
 {
-  CommandArgs parsed;
+  CommandArgs args = argsGiven;
+  bool bSettingsDamaged = false;
+  const SavedSettings saved = ApplySavedSettings(args, "run", err, bSettingsDamaged);
+  if (!args.strPositional.empty()) {
+    if (args.Given(kOptPlugin)) {
+      err << "varnel run: the plug-in given twice (as PLUGIN and --plugin)\n";
+      return kExitBadInput;
+    }
+    args.strPlugin = args.strPositional;
+  }
+  if (args.nFrames > 0 && args.strOut.empty()) {
+    err << "varnel run: --frames needs --out FILE.png\n";
+    return kExitBadInput;
+  }
+  if (args.nFrames > 0 && args.nMeasureSeconds > 0) {
+    err << "varnel run: --frames and --measure cannot both end the run\n";
+    return kExitBadInput;
+  }
   std::string strError;
-  const unsigned nAllowed = kOptPlugin | kOptOut | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed |
-                            kOptRate | kOptReplay | kOptScale | kOptFrames | kOptSlots | kOptMeasure |
-                            kOptVerbose;
-  if (!ParseCommandArgs(args, nAllowed, 1, 6, parsed, strError)) {
-    err << "varnel run: " << strError << "\n";
-    return 2;
-  }
-  if (!parsed.positional.empty()) {
-    parsed.terminal.strPlugin = parsed.positional[0];
-  }
-  std::unique_ptr<Desktop> pDesktop =
-      OpenDesktop(parsed.terminal.nWidth, parsed.terminal.nHeight, parsed.nScale, strError);
+  std::unique_ptr<Desktop> pDesktop = OpenDesktop(args.nWidth, args.nHeight, args.nScale, strError);
   if (!pDesktop) {
-    return WriteFallbackSnapshot(parsed, strError, out, err);
+    return WriteFallbackSnapshot(args, strError, out, err);
   }
   PlatSetClockRealTime(TRUE);
-  Terminal terminal(parsed.terminal, err);
+  Terminal terminal(MakeTerminalOptions(args), err);
+  // Only scenarios read the requests; a run of hours keeps none.
+  terminal.SetRecording(false);
   if (!terminal.Start(strError)) {
     err << "varnel run: " << strError << "\n";
-    return 1;
+    return kExitBadInput;
   }
   DesktopTerminal port(terminal);
   port.Attach(pDesktop.get());
-  ShowSlots(terminal, parsed.nSlots);
-  if (parsed.nFrames > 0 && parsed.strOut.empty()) {
-    err << "varnel run: --frames needs --out FILE.png\n";
-    return 2;
+  ShowSlots(terminal, args.nSlots);
+  if (args.nMeasureSeconds > 0) {
+    const bool bOpen = Measure(*pDesktop, port, args, out);
+    if (!args.strOut.empty()) return SavePresented(*pDesktop, args.strOut, err);
+    return bOpen ? kExitDone : kExitFailed;
   }
-  if (parsed.nMeasureSeconds > 0) {
-    return Measure(*pDesktop, port, parsed, out);
-  }
-  while (pDesktop->PumpOnce(port)) {
-    if (parsed.nFrames > 0 && pDesktop->FramesPresented() >= static_cast<uint64_t>(parsed.nFrames)) {
-      return SavePresented(*pDesktop, parsed.strOut, err);
+  // --frames ends after that many frames, or as soon as the screen is still
+  // and nothing is due: a still screen presents no more frames.
+  const SavedSettings start = SettingsOf(terminal, args.nSlots);
+  while (pDesktop->PumpOnce(port, args.nFrames > 0 ? 0 : -1)) {
+    if (args.nFrames > 0 && (pDesktop->FramesPresented() >= static_cast<uint64_t>(args.nFrames) ||
+                             (pDesktop->FramesPresented() > 0 && pDesktop->LastTurnWasStill()))) {
+      break;
     }
   }
-  return 0;
+  // What the user changed in a run of their own is kept for the next;
+  // a damaged file stays as it is for them to mend.
+  if (args.nFrames == 0 && !bSettingsDamaged &&
+      !SaveChangedSettings(saved, start, SettingsOf(terminal, args.nSlots), strError)) {
+    err << "varnel run: " << strError << "\n";
+  }
+  // --out without --frames: what the window showed when it was closed.
+  return args.strOut.empty() ? kExitDone : SavePresented(*pDesktop, args.strOut, err);
 }
 
 } // namespace varnel

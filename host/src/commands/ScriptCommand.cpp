@@ -1,43 +1,39 @@
-#include "commands/CommandOptions.h"
+#include "commands/CommandSetup.h"
 #include "commands/Commands.h"
 #include "script/ScenarioParser.h"
 #include "script/ScriptRunner.h"
 
 namespace varnel {
 
-int RunScriptCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int RunScriptCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err)
 {
-  CommandArgs parsed;
-  std::string strError;
-  const unsigned nAllowed =
-      kOptPlugin | kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptRate | kOptReplay | kOptVerbose;
-  if (!ParseCommandArgs(args, nAllowed, 1, 6, parsed, strError)) {
-    err << "varnel script: " << strError << "\n";
-    return 2;
-  }
-  if (parsed.positional.empty()) {
-    err << "varnel script: no scenario file given\n";
-    return 2;
-  }
-  const std::string &strPath = parsed.positional[0];
+  // Saved settings only when asked: the same command line gives the same
+  // picture on every machine.
+  CommandArgs args = argsGiven;
+  bool bDamaged = false;
+  if (args.bSettings) ApplySavedSettings(args, "script", err, bDamaged);
+  const std::string &strPath = args.strPositional;
   std::vector<ScenarioCommand> commands;
+  std::string strError;
   if (!ParseScenarioFile(strPath, commands, strError)) {
     err << "varnel script: " << strError << "\n";
-    return 2;
+    return kExitBadInput;
   }
-  Terminal terminal(parsed.terminal, err);
+  Terminal terminal(MakeTerminalOptions(args), err);
   if (!terminal.Start(strError)) {
     err << "varnel script: " << strError << "\n";
-    return 1;
+    return kExitBadInput;
   }
   ScriptRunner runner(terminal, strPath);
   switch (runner.Run(commands, strError)) {
-  case ScriptResult::Passed: out << "varnel: " << strPath << ": " << commands.size() << " commands passed\n"; return 0;
-  case ScriptResult::NoView: err << "varnel script: " << strError << "\n"; return 3;
+  case ScriptResult::Passed:
+    out << "varnel: " << strPath << ": " << commands.size() << " commands passed\n";
+    return kExitDone;
+  case ScriptResult::NoView: err << "varnel script: " << strError << "\n"; return kExitNoView;
   case ScriptResult::Failed: break;
   }
   err << "varnel script: " << strError << "\n";
-  return 1;
+  return kExitFailed;
 }
 
 } // namespace varnel

@@ -18,6 +18,8 @@ public:
   }
 
   int64_t IntervalMs() const { return m_nIntervalMs; }
+  // When the next tick falls due; -1 when the quotes are stopped.
+  int64_t NextMs() const { return m_nIntervalMs == 0 ? -1 : m_nNextMs; }
 
   // The ticks that fell due up to nNowMs and were not yet counted. After a
   // long pause at most nMaxTicks are reported and the rest are skipped, so

@@ -4,7 +4,27 @@
 
 namespace varnel {
 
-void AddSampleOrders(OrderBook &book, const Market &market, int nCount, uint64_t nSeed)
+namespace {
+
+// Where an order in a state of change goes, and after how long.
+void ScheduleChange(BookOrder &order, const OrderTiming &timing, int64_t nNowMs)
+{
+  switch (order.state) {
+  case ArbState::Opening: order.dueState = ArbState::Opened; order.nDueMs = nNowMs + timing.nOpenDelayMs; break;
+  case ArbState::Closing: order.dueState = ArbState::Closed; order.nDueMs = nNowMs + timing.nCloseDelayMs; break;
+  case ArbState::Cancelling:
+    order.dueState = ArbState::Cancelled;
+    order.nDueMs = nNowMs + timing.nCancelDelayMs;
+    break;
+  default: return;
+  }
+  order.bPending = true;
+}
+
+} // namespace
+
+void AddSampleOrders(OrderBook &book, const Market &market, int nCount, uint64_t nSeed, const OrderTiming &timing,
+                     int64_t nNowMs)
 {
   const std::vector<Contract> &contracts = market.ListedContracts();
   const int nContracts = static_cast<int>(contracts.size());
@@ -29,6 +49,7 @@ void AddSampleOrders(OrderBook &book, const Market &market, int nCount, uint64_t
     market.PriceOf(order.strShortCode, dShort);
     order.dInitSpread = dShort - dLong + random.Between(-6, 6) * contracts[nLong].dTickSize;
     order.dLastSpread = order.dInitSpread;
+    ScheduleChange(order, timing, nNowMs);
     book.Add(order);
     nNumber += random.Between(1, 7);
   }

@@ -10,6 +10,11 @@
 
 namespace varnel {
 
-void AddSampleOrders(OrderBook &book, const Market &market, int nCount, uint64_t nSeed);
+// Puts nCount orders in every state into the book. Those in a state of
+// change (opening, closing, cancelling) move on as the book's own would,
+// counted from nNowMs: opening fills, closing closes, and a cancel
+// withdraws an opening order (cancelled).
+void AddSampleOrders(OrderBook &book, const Market &market, int nCount, uint64_t nSeed, const OrderTiming &timing,
+                     int64_t nNowMs);
 
 }  // namespace varnel

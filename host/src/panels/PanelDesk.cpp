@@ -1,5 +1,7 @@
 #include "panels/PanelDesk.h"
 
+#include <algorithm>
+
 #include "panels/PairAnalysisPanel.h"
 #include "panels/SettingsPanel.h"
 
@@ -56,11 +58,36 @@ void PanelDesk::Idle()
   m_terminal.Pump();
 }
 
+void PanelDesk::Dismiss()
+{
+  if (m_pMenu != nullptr) {
+    m_pMenu->Dismiss();
+    return;
+  }
+  for (auto it = m_panels.rbegin(); it != m_panels.rend(); ++it) {
+    if (!(*it)->IsClosed()) {
+      (*it)->Close();
+      return;
+    }
+  }
+}
+
 void PanelDesk::OpenPendingPanels()
 {
   while (!m_pending.empty()) {
     const HostLink link = m_pending.front();
     m_pending.erase(m_pending.begin());
+    // One settings panel: asking again brings it to the front.
+    if (link.kind == HostLinkKind::Settings) {
+      auto it = std::find_if(m_panels.begin(), m_panels.end(), [](const std::unique_ptr<PanelWindow> &pPanel) {
+        return !pPanel->IsClosed() && dynamic_cast<SettingsPanel *>(pPanel.get()) != nullptr;
+      });
+      if (it != m_panels.end()) {
+        (*it)->BringToFront();
+        std::rotate(it, it + 1, m_panels.end());
+        continue;
+      }
+    }
     const int nOffset = 40 + 24 * static_cast<int>(m_panels.size() % 8);
     if (link.kind == HostLinkKind::PairAnalysis) {
       auto pPanel = std::make_unique<PairAnalysisPanel>(m_terminal, link);

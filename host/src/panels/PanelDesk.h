@@ -34,6 +34,11 @@ public:
   // closed ones and redraws the pair charts after new quotes.
   void Idle();
 
+  // Escape: ends the open popup menu without a choice, else closes the
+  // frontmost panel.
+  void Dismiss();
+
+  // In the order they were opened or last brought to the front.
   const std::vector<std::unique_ptr<PanelWindow>> &Panels() const { return m_panels; }
   // The popup menu while its loop runs, else null.
   const PopupMenuWindow *OpenMenu() const { return m_pMenu; }

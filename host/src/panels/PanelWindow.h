@@ -24,6 +24,8 @@ public:
   void Close() { m_bClosed = true; }
   bool IsClosed() const { return m_bClosed || m_hWnd == NULL; }
   void Repaint() { InvalidateRect(m_hWnd, NULL, FALSE); }
+  // Puts the window above the terminal's other windows.
+  void BringToFront() { SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 protected:
   virtual void OnPaint(HDC hdc, const RECT &rcClient) = 0;

@@ -21,6 +21,8 @@ public:
 
   bool Open(int nScreenWidth, int nScreenHeight);
   bool Done() const { return m_bDone || IsClosed(); }
+  // Ends the menu without a choice (Escape).
+  void Dismiss() { m_bDone = true; m_nChosen = 0; }
   UINT Chosen() const { return m_nChosen; }
 
 protected:

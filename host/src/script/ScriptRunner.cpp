@@ -42,10 +42,19 @@ ScriptResult ScriptRunner::Run(const std::vector<ScenarioCommand> &commands, std
 {
   for (const ScenarioCommand &command : commands) {
     std::string strReason;
-    if (!Execute(command, strReason)) {
-      strError = m_strName + ":" + std::to_string(command.nLine) + ": " + strReason;
+    int nLine = command.nLine;
+    const bool bDone = (command.verb != ScenarioVerb::Menu || CheckMenuAnswer(true, nLine, strReason)) &&
+                       Execute(command, strReason) && CheckMenuAnswer(false, nLine, strReason);
+    if (!bDone) {
+      strError = m_strName + ":" + std::to_string(nLine) + ": " + strReason;
       return m_bNoView ? ScriptResult::NoView : ScriptResult::Failed;
     }
+  }
+  std::string strReason;
+  int nLine = 0;
+  if (!CheckMenuAnswer(true, nLine, strReason)) {
+    strError = m_strName + ":" + std::to_string(nLine) + ": " + strReason;
+    return ScriptResult::Failed;
   }
   return ScriptResult::Passed;
 }
@@ -94,7 +103,11 @@ bool ScriptRunner::Execute(const ScenarioCommand &command, std::string &strReaso
   case ScenarioVerb::Click:
   case ScenarioVerb::DoubleClick:
   case ScenarioVerb::RightClick: return Point(command, strReason);
-  case ScenarioVerb::Menu: m_terminal.AnswerNextMenu(static_cast<UINT>(command.nMenuCommand)); return true;
+  case ScenarioVerb::Menu:
+    m_terminal.AnswerNextMenu(static_cast<UINT>(command.nMenuCommand));
+    m_nMenuLine = command.nLine;
+    m_nMenuAnswer = static_cast<UINT>(command.nMenuCommand);
+    return true;
   case ScenarioVerb::Snapshot: return m_terminal.SaveScreenPng(command.strText, strReason);
   case ScenarioVerb::ExpectLink: return ExpectLink(command, strReason);
   case ScenarioVerb::ExpectRequests: return ExpectRequests(command, strReason);
@@ -103,16 +116,66 @@ bool ScriptRunner::Execute(const ScenarioCommand &command, std::string &strReaso
   return false;
 }
 
+bool ScriptRunner::CheckMenuAnswer(bool bEnd, int &nLine, std::string &strReason)
+{
+  if (m_nMenuLine == 0) {
+    return true;
+  }
+  const std::string strAnswer = m_nMenuAnswer == 0 ? "none" : std::to_string(m_nMenuAnswer);
+  if (m_terminal.MenuAnswerMissed()) {
+    nLine = m_nMenuLine;
+    strReason = "menu " + strAnswer + ": the popup menu has no item " + strAnswer + " (it has " + MenuItems() + ")";
+    m_nMenuLine = 0;
+    return false;
+  }
+  if (!m_terminal.MenuAnswerPending()) {
+    m_nMenuLine = 0; // used
+    return true;
+  }
+  if (bEnd) {
+    nLine = m_nMenuLine;
+    strReason = "menu " + strAnswer + ": no popup menu opened to take this answer";
+    m_nMenuLine = 0;
+    return false;
+  }
+  return true;
+}
+
+std::string ScriptRunner::MenuItems() const
+{
+  const std::vector<MenuRequest> &menus = m_terminal.Menus();
+  if (menus.empty() || menus.back().items.empty()) {
+    return "no items";
+  }
+  std::string strText;
+  for (const MenuItem &item : menus.back().items) {
+    strText += (strText.empty() ? "" : ", ") + std::to_string(item.nCommand);
+  }
+  return strText;
+}
+
 bool ScriptRunner::Point(const ScenarioCommand &command, std::string &strReason)
 {
   POINT pt = {command.nX, command.nY};
+  const std::string strPoint = std::to_string(command.nX) + "," + std::to_string(command.nY);
   if (command.bInSlot) {
     const HWND hWndView = m_terminal.ViewOf(command.nSlot);
     if (hWndView == NULL) {
       strReason = "slot " + std::to_string(command.nSlot) + " shows no view";
       return false;
     }
+    RECT rcClient;
+    GetClientRect(hWndView, &rcClient);
+    if (!PtInRect(&rcClient, pt)) {
+      strReason = "point " + strPoint + " is outside the view of slot " + std::to_string(command.nSlot) + " (" +
+                  std::to_string(rcClient.right) + "x" + std::to_string(rcClient.bottom) + ")";
+      return false;
+    }
     ClientToScreen(hWndView, &pt);
+  } else if (pt.x < 0 || pt.y < 0 || pt.x >= m_terminal.Width() || pt.y >= m_terminal.Height()) {
+    strReason = "point " + strPoint + " is off the screen (" + std::to_string(m_terminal.Width()) + "x" +
+                std::to_string(m_terminal.Height()) + ")";
+    return false;
   }
   m_terminal.MoveTo(pt.x, pt.y);
   switch (command.verb) {
@@ -151,12 +214,17 @@ bool ScriptRunner::ExpectLink(const ScenarioCommand &command, std::string &strRe
 
 bool ScriptRunner::ExpectRequests(const ScenarioCommand &command, std::string &strReason)
 {
-  const std::vector<RequestRecord> &requests = m_terminal.Requests();
-  std::vector<int> actual;
-  for (size_t i = m_nRequestsSeen; i < requests.size(); ++i) {
-    actual.push_back(requests[i].nRequest);
+  if (m_terminal.RequestsOverflowed()) {
+    strReason = "more than " + std::to_string(Terminal::kMaxRecordedRequests) +
+                " requests since the last expect requests";
+    m_terminal.ClearRequests();
+    return false;
   }
-  m_nRequestsSeen = requests.size();
+  std::vector<int> actual;
+  for (const RequestRecord &record : m_terminal.Requests()) {
+    actual.push_back(record.nRequest);
+  }
+  m_terminal.ClearRequests();
   // Runs are matched without being spelled out: a scenario may ask for a
   // long run of one request.
   bool bMatch = true;

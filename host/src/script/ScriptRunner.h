@@ -26,11 +26,15 @@ private:
   bool Point(const ScenarioCommand &command, std::string &strReason);
   bool ExpectLink(const ScenarioCommand &command, std::string &strReason);
   bool ExpectRequests(const ScenarioCommand &command, std::string &strReason);
+  // A menu answer that named no item of its menu, or that no menu used.
+  bool CheckMenuAnswer(bool bEnd, int &nLine, std::string &strReason);
+  std::string MenuItems() const;
 
   Terminal &m_terminal;
   std::string m_strName;
   size_t m_nLinksSeen = 0;
-  size_t m_nRequestsSeen = 0;
+  int m_nMenuLine = 0; // the line of the menu answer not yet checked; 0: none
+  UINT m_nMenuAnswer = 0;
   bool m_bNoView = false;
 };
 

@@ -21,7 +21,7 @@ TradingSession::TradingSession(const SessionOptions &options, int64_t nNowMs)
       m_nNowMs(nNowMs)
 {
   m_market.SelectList(options.contracts);
-  AddSampleOrders(m_book, m_market, options.nSampleOrders, options.nSeed);
+  AddSampleOrders(m_book, m_market, options.nSampleOrders, options.nSeed, options.timing, nNowMs);
   m_receiver.SetHandler([this](const HostLink &link) { return Handle(link); });
 }
 

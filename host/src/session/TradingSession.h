@@ -51,6 +51,8 @@ public:
   // quotes), counted from nNowMs.
   void SetQuoteRate(int nTicksPerSecond, int64_t nNowMs) { m_schedule.Reset(nTicksPerSecond, nNowMs); }
   int64_t QuoteIntervalMs() const { return m_schedule.IntervalMs(); }
+  // When the next quote tick falls due (platform clock); -1: none.
+  int64_t NextQuoteMs() const { return m_schedule.NextMs(); }
 
   // One quote tick now, whatever the schedule: a step of the walk, or the
   // replay's quotes due at nNowMs.

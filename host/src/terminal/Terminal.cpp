@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "terminal/SlotLayout.h"
+#include "util/EchoText.h"
+#include "util/LibraryCheck.h"
 #include "util/PixelsPng.h"
 
 namespace varnel {
@@ -118,6 +120,9 @@ bool Terminal::Start(std::string &strError)
     return false;
   }
   if (!m_plugin.Load(m_options.strPlugin, &strError)) {
+    if (strError.compare(0, 12, "cannot load ") == 0) {
+      strError = "cannot load " + EchoText(m_options.strPlugin) + ": " + LoadFailureWords(m_options.strPlugin, GetLastError());
+    }
     return false;
   }
   g_pTerminal = this;
@@ -176,14 +181,9 @@ int Terminal::ShowSlot(uint32_t nSlot)
     return 0;
   }
   if (FindSlot(nSlot) == nullptr) {
-    Slot slot;
-    slot.nId = nSlot;
-    slot.hWnd = CreateWindowExA(0, kSlotClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                                m_hWndFrame, NULL, NULL, NULL);
-    if (slot.hWnd == NULL) {
+    if (!AddSlotWindow(nSlot)) {
       return 0;
     }
-    m_slots.push_back(slot);
     LayoutSlots();
   }
   Slot &slot = const_cast<Slot &>(*FindSlot(nSlot));
@@ -194,6 +194,33 @@ int Terminal::ShowSlot(uint32_t nSlot)
   }
   Pump();
   return nResult;
+}
+
+bool Terminal::AddSlotWindow(uint32_t nSlot)
+{
+  Slot slot;
+  slot.nId = nSlot;
+  slot.hWnd = CreateWindowExA(0, kSlotClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, m_hWndFrame,
+                              NULL, NULL, NULL);
+  if (slot.hWnd == NULL) {
+    return false;
+  }
+  m_slots.push_back(slot);
+  return true;
+}
+
+void Terminal::MakeSlots(int nCount)
+{
+  if (m_hWndFrame == NULL) {
+    return;
+  }
+  for (int nSlot = 1; nSlot <= nCount; ++nSlot) {
+    if (FindSlot(static_cast<uint32_t>(nSlot)) == nullptr && !AddSlotWindow(static_cast<uint32_t>(nSlot))) {
+      break;
+    }
+  }
+  LayoutSlots();
+  Pump();
 }
 
 void Terminal::LayoutSlots()
@@ -324,29 +351,70 @@ int Terminal::Pump()
 
 void Terminal::TakeDueTicks()
 {
+  const int64_t nDueMs = m_pSession->NextQuoteMs();
   const int nTicks = m_pSession->Advance(GetTickCount());
+  if (nTicks > 0 && m_nUnshownTickDueMs < 0) {
+    m_nUnshownTickDueMs = nDueMs;
+  }
   for (int i = 0; i < nTicks; ++i) {
     Broadcast(0);
   }
 }
 
+// Steps from one due quote tick or timer to the next. Paints wait for the
+// end: a window is painted once for all the changes of the span, as a busy
+// Windows message loop coalesces them.
 void Terminal::Advance(int64_t nMs)
 {
-  const int64_t nInterval = m_pSession->QuoteIntervalMs();
-  const int64_t nStepMax = nInterval > 0 && nInterval < 100 ? nInterval : 100;
   while (nMs > 0) {
-    const int64_t nStep = std::min(nMs, nStepMax);
-    PlatAdvanceClock(static_cast<DWORD>(nStep));
+    const int64_t nDue = MsUntilDue();
+    const int64_t nStep = std::min(nMs, nDue > 0 ? nDue : (nDue == 0 ? 1 : nMs));
+    PlatAdvanceClock(static_cast<DWORD>(std::min<int64_t>(nStep, 0x7FFFFFFF)));
     nMs -= nStep;
     TakeDueTicks();
-    Pump();
+    PumpExceptPaint();
   }
+  Pump();
 }
 
 void Terminal::Idle()
 {
   TakeDueTicks();
   Pump();
+}
+
+int64_t Terminal::MsUntilDue() const
+{
+  int64_t nDue = -1;
+  const int64_t nQuote = m_pSession ? m_pSession->NextQuoteMs() : -1;
+  if (nQuote >= 0) {
+    nDue = std::max<int64_t>(0, nQuote - static_cast<int64_t>(GetTickCount()));
+  }
+  DWORD dwTimer = 0;
+  if (PlatGetNextTimerDelay(&dwTimer) && (nDue < 0 || dwTimer < nDue)) {
+    nDue = dwTimer;
+  }
+  return nDue;
+}
+
+int64_t Terminal::TakeShownTickDueMs()
+{
+  const int64_t nDue = m_nUnshownTickDueMs;
+  m_nUnshownTickDueMs = -1;
+  return nDue;
+}
+
+int Terminal::PumpExceptPaint()
+{
+  int nCount = 0;
+  MSG msg;
+  while (nCount < kMaxMessagesPerPump && (PeekMessageA(&msg, NULL, 0, WM_PAINT - 1, PM_REMOVE) ||
+                                          PeekMessageA(&msg, NULL, WM_PAINT + 1, 0xFFFFFFFF, PM_REMOVE))) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    ++nCount;
+  }
+  return nCount;
 }
 
 // ---- input ----
@@ -382,9 +450,16 @@ UINT Terminal::MenuHandler(HMENU hMenu, UINT nFlags, int x, int y, HWND, void *p
   UINT nCommand = 0;
   if (pThis->m_menuChooser) {
     nCommand = pThis->m_menuChooser(request);
-  } else {
+  } else if (pThis->m_bMenuAnswerPending) {
     nCommand = pThis->m_nNextMenuAnswer;
     pThis->m_nNextMenuAnswer = 0;
+    pThis->m_bMenuAnswerPending = false;
+    const bool bFound = nCommand == 0 || std::any_of(request.items.begin(), request.items.end(),
+                                                     [nCommand](const MenuItem &item) { return item.nCommand == nCommand; });
+    if (!bFound) {
+      pThis->m_bMenuAnswerMissed = true;
+      nCommand = 0;
+    }
   }
   if (pThis->m_options.bVerbose) {
     pThis->m_log << "menu at " << x << "," << y << " with " << nItems << " items -> "
@@ -395,9 +470,19 @@ UINT Terminal::MenuHandler(HMENU hMenu, UINT nFlags, int x, int y, HWND, void *p
 
 // ---- records and status ----
 
+void Terminal::ClearRequests()
+{
+  m_requests.clear();
+  m_bRequestsOverflowed = false;
+}
+
 void Terminal::OnRequest(const RequestRecord &record)
 {
-  m_requests.push_back(record);
+  if (m_bRecording && m_requests.size() < kMaxRecordedRequests) {
+    m_requests.push_back(record);
+  } else if (m_bRecording) {
+    m_bRequestsOverflowed = true;
+  }
   if (m_options.bVerbose) {
     m_log << RequestLine(record) << "\n";
   }
@@ -494,6 +579,18 @@ bool Terminal::ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeig
   return PlatReadScreenPixels(pixels.data(), nWidth, &nWidth, &nHeight) != FALSE;
 }
 
+std::vector<RECT> Terminal::TakeScreenDamage()
+{
+  RECT rects[16];
+  const int n = PlatTakeScreenDamage(rects, 16);
+  return std::vector<RECT>(rects, rects + n);
+}
+
+bool Terminal::ReadScreenRect(const RECT &rc, uint32_t *pPixels, int nStride) const
+{
+  return PlatReadScreenRect(&rc, pPixels, nStride) != FALSE;
+}
+
 bool Terminal::SaveScreenPng(const std::string &strPath, std::string &strError) const
 {
   std::vector<uint32_t> pixels;
@@ -502,8 +599,7 @@ bool Terminal::SaveScreenPng(const std::string &strPath, std::string &strError) 
     strError = "cannot read the screen";
     return false;
   }
-  if (!SavePixelsPng(pixels, nWidth, nHeight, strPath)) {
-    strError = "cannot write " + strPath;
+  if (!SavePixelsPng(pixels, nWidth, nHeight, strPath, strError)) {
     return false;
   }
   return true;

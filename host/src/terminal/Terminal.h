@@ -70,6 +70,10 @@ public:
   // Shows the view in slot nSlot (made and laid out the first time);
   // returns ZR_ShowModule's result.
   int ShowSlot(uint32_t nSlot);
+  // Makes the slot windows 1 to nCount that do not exist yet and lays them
+  // out once, so that views shown in them afterwards start at their final
+  // size.
+  void MakeSlots(int nCount);
   bool HasSlot(uint32_t nSlot) const { return FindSlot(nSlot) != nullptr; }
   HWND SlotWindow(uint32_t nSlot) const;
   // The slot's view window (its first child), or NULL.
@@ -112,14 +116,30 @@ public:
   // For a real-time clock: takes the quote ticks and order changes due at
   // the platform clock's present time, then pumps.
   void Idle();
+  // Milliseconds on the platform clock until the next quote tick or timer
+  // falls due (0: now); -1 when nothing is scheduled.
+  int64_t MsUntilDue() const;
+  // When the oldest quote tick taken since the last call fell due
+  // (platform clock), or -1 when none was taken; forgets it.
+  int64_t TakeShownTickDueMs();
 
   // ---- input, at screen coordinates ----
   void MoveTo(int x, int y);
   void Button(DWORD dwEvent); // MOUSEEVENTF_LEFTDOWN, ...
 
   // ---- popup menus ----
-  // The command the next popup menu answers with (0: dismissed). One-shot.
-  void AnswerNextMenu(UINT nCommand) { m_nNextMenuAnswer = nCommand; }
+  // The command the next popup menu answers with (0: dismissed). One-shot:
+  // MenuAnswerPending tells whether it is still waiting for a menu. An
+  // answer naming no item of the menu dismisses it and is noted
+  // (MenuAnswerMissed) until the next AnswerNextMenu.
+  void AnswerNextMenu(UINT nCommand)
+  {
+    m_nNextMenuAnswer = nCommand;
+    m_bMenuAnswerPending = true;
+    m_bMenuAnswerMissed = false;
+  }
+  bool MenuAnswerPending() const { return m_bMenuAnswerPending; }
+  bool MenuAnswerMissed() const { return m_bMenuAnswerMissed; }
   // Replaces the one-shot answers: the chooser shows the menu and returns
   // the command picked, or 0.
   void SetMenuChooser(std::function<UINT(const MenuRequest &)> chooser) { m_menuChooser = std::move(chooser); }
@@ -127,7 +147,14 @@ public:
   void SetPanelOpener(std::function<void(const HostLink &)> opener) { m_panelOpener = std::move(opener); }
 
   // ---- records ----
+  // The data requests since the last ClearRequests, kept while recording
+  // is on (the default; a desktop run turns it off) and at most
+  // kMaxRecordedRequests of them: RequestsOverflowed tells when more came.
+  static constexpr size_t kMaxRecordedRequests = 100000;
+  void SetRecording(bool bRecording) { m_bRecording = bRecording; }
   const std::vector<RequestRecord> &Requests() const { return m_requests; }
+  bool RequestsOverflowed() const { return m_bRequestsOverflowed; }
+  void ClearRequests();
   // Link paths after the prefix (the whole text when it lacks the prefix).
   const std::vector<std::string> &Links() const { return m_links; }
   const std::vector<MenuRequest> &Menus() const { return m_menus; }
@@ -137,6 +164,10 @@ public:
   bool SaveScreenPng(const std::string &strPath, std::string &strError) const;
   // The screen composition, 0x00RRGGBB rows top down.
   bool ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) const;
+  // The screen rectangles that may have changed since the last call (all
+  // of it at first), and one rectangle of the composition.
+  std::vector<RECT> TakeScreenDamage();
+  bool ReadScreenRect(const RECT &rc, uint32_t *pPixels, int nStride) const;
 
 private:
   struct Slot {
@@ -150,8 +181,10 @@ private:
   bool RegisterClasses(std::string &strError);
   void LayoutSlots();
   const Slot *FindSlot(uint32_t nSlot) const;
+  bool AddSlotWindow(uint32_t nSlot);
   void Broadcast(WPARAM wParam);
   void TakeDueTicks();
+  int PumpExceptPaint();
   void OnRequest(const RequestRecord &record);
   void OnLink(const LinkRecord &record);
   void PaintStatus(HDC hdc);
@@ -167,10 +200,15 @@ private:
   int m_nQuoteRate = 0;
 
   UINT m_nNextMenuAnswer = 0;
+  bool m_bMenuAnswerPending = false;
+  bool m_bMenuAnswerMissed = false;
   std::function<UINT(const MenuRequest &)> m_menuChooser;
   std::function<void(const HostLink &)> m_panelOpener;
 
+  bool m_bRecording = true;
+  bool m_bRequestsOverflowed = false;
   std::vector<RequestRecord> m_requests;
+  int64_t m_nUnshownTickDueMs = -1;
   std::vector<std::string> m_links;
   std::vector<MenuRequest> m_menus;
   std::string m_strLastLink;

@@ -6,4 +6,7 @@
 #include <string>
 #include <vector>
 
-bool SavePixelsPng(const std::vector<uint32_t> &pixels, int nWidth, int nHeight, const std::string &strPath);
+// False with one line "cannot write NAME: reason" (a directory, no
+// permission, no such folder, disk full), the name cut when long.
+bool SavePixelsPng(const std::vector<uint32_t> &pixels, int nWidth, int nHeight, const std::string &strPath,
+                   std::string &strError);

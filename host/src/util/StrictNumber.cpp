@@ -1,5 +1,7 @@
 #include "util/StrictNumber.h"
 
+#include <charconv>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -79,10 +81,11 @@ bool ParseFiniteDouble(std::string_view text, double dMaxAbs, double &dOut)
   if (text.front() == '+') {
     return false;
   }
-  const std::string copy(text);
-  char *pEnd = nullptr;
-  const double dValue = std::strtod(copy.c_str(), &pEnd);
-  if (pEnd != copy.c_str() + copy.size() || !std::isfinite(dValue) || std::fabs(dValue) > dMaxAbs) {
+  // from_chars reads as strtod does in the C locale, without a copy.
+  double dValue = 0.0;
+  const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), dValue);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(dValue) ||
+      std::fabs(dValue) > dMaxAbs) {
     return false;
   }
   dOut = dValue;

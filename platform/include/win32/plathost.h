@@ -46,6 +46,28 @@ PLATAPI BOOL PlatReadWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *
 // children only, at the window's size (whether or not it is on screen).
 PLATAPI BOOL PlatComposeWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width, int *height);
 
+// ---- the desktop host's loop (host extension: screen damage) ----
+// What a host that shows the screen needs to present only what changed and
+// to sleep until something is due.
+//
+// PlatTakeScreenDamage: the screen rectangles whose composition may have
+// changed since the last call (drawing through a DC of a shown window, a
+// window shown, hidden, moved, sized, restacked or destroyed), and forgets
+// them. The first call, and the first after the screen size changed, gives
+// the whole screen. Writes at most `capacity` rectangles (screen
+// coordinates, half-open, inside the screen, none empty) and returns how
+// many; when there are more, the last one written is the bounding
+// rectangle of all the rest. A DC given back counts as drawn on, whatever
+// it drew: a host that wants changed pixels compares them.
+PLATAPI int PlatTakeScreenDamage(RECT *rects, int capacity);
+// Composes the screen rectangle rc as PlatReadScreenPixels does, into a
+// buffer of rc's size (rows `stride` pixels apart, stride at least rc's
+// width). FALSE when rc is empty or not inside the screen.
+PLATAPI BOOL PlatReadScreenRect(const RECT *rc, uint32_t *pixels, int stride);
+// Milliseconds on the platform clock until the next timer falls due (0:
+// one is due now); FALSE when no timer is set.
+PLATAPI BOOL PlatGetNextTimerDelay(DWORD *milliseconds);
+
 // ---- pixels, fonts and libraries ----
 
 // Saves the pixels of the DC's device (a window's surface, the desktop, or

@@ -21,6 +21,18 @@ struct Target {
   int height;
 };
 
+// A shown child of w (at origin) covers all of vis: w's own pixels there
+// would be drawn over.
+bool ChildCovers(const Wnd *w, POINT origin, const RECT &vis) {
+  for (const auto &c : w->children) {
+    if (!c->Visible() || c->surface->width < c->Width() || c->surface->height < c->Height()) continue;
+    const RECT rc = {origin.x + c->rect.left, origin.y + c->rect.top, origin.x + c->rect.right,
+                     origin.y + c->rect.bottom};
+    if (rc.left <= vis.left && rc.top <= vis.top && rc.right >= vis.right && rc.bottom >= vis.bottom) return true;
+  }
+  return false;
+}
+
 // Draws w at origin (its top-left in target coordinates) within clip, then
 // its shown children from the back.
 void Compose(const Wnd *w, POINT origin, RECT clip, const Target &t) {
@@ -28,7 +40,8 @@ void Compose(const Wnd *w, POINT origin, RECT clip, const Target &t) {
   RECT vis;
   if (!IntersectRect(&vis, &area, &clip)) return;
   const Surface &s = *w->surface;
-  for (int y = vis.top; y < vis.bottom; ++y) {
+  const int rows = ChildCovers(w, origin, vis) ? vis.top : vis.bottom;
+  for (int y = vis.top; y < rows; ++y) {
     const int sy = y - origin.y;
     if (sy >= s.height) break;
     const int x0 = vis.left, x1 = std::min<int>(vis.right, origin.x + s.width);
@@ -83,5 +96,22 @@ BOOL PlatReadWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width, i
   for (int y = 0; y < s.height; ++y)
     memcpy(pixels + static_cast<size_t>(y) * stride, s.pixels.data() + static_cast<size_t>(y) * s.width,
            static_cast<size_t>(s.width) * sizeof(uint32_t));
+  return TRUE;
+}
+
+// Host extension (screen damage): one rectangle of the screen, composed as
+// the whole screen is, with the target's origin at rc's top-left.
+BOOL PlatReadScreenRect(const RECT *rc, uint32_t *pixels, int stride) {
+  if (rc == nullptr || pixels == nullptr || rc->left < 0 || rc->top < 0 || rc->right > ScreenWidth() ||
+      rc->bottom > ScreenHeight() || rc->right <= rc->left || rc->bottom <= rc->top || stride < rc->right - rc->left)
+    return FALSE;
+  const int w = rc->right - rc->left, h = rc->bottom - rc->top;
+  for (int y = 0; y < h; ++y) std::fill_n(pixels + static_cast<size_t>(y) * stride, w, 0u);
+  const Target t{pixels, stride, w, h};
+  const RECT area = {0, 0, w, h};
+  auto &top = TopLevelWindows();
+  for (auto it = top.rbegin(); it != top.rend(); ++it)
+    if ((*it)->Visible())
+      Compose(it->get(), POINT{(*it)->rect.left - rc->left, (*it)->rect.top - rc->top}, area, t);
   return TRUE;
 }

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "user/internals.h"
+#include "user/screen_damage.h"
 #include "user/wnd.h"
 #include "user/wnd_class.h"
 
@@ -27,11 +28,13 @@ std::set<HDC> &WindowDCs() {
 HDC MakeDC(Wnd *w, const RECT &clip) {
   HDC hdc = CreateSurfaceDC(w->surface, clip, w->hwnd);
   if (hdc) WindowDCs().insert(hdc);
+  if (hdc) NoteWindowDC(hdc, w, clip);
   return hdc;
 }
 
 bool FreeDC(HDC hdc) {
   if (WindowDCs().erase(hdc) == 0) return false;
+  NoteWindowDCReleased(hdc);
   DestroySurfaceDC(hdc);
   return true;
 }
