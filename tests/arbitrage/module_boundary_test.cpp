@@ -52,8 +52,9 @@ TEST(ExportGuard, ModuleStateIsCurrentInsideAndRestoredOnEveryWayOut) {
 }
 
 // With a debugger listening (here: ZR_DEBUG_OUTPUT set), each stopped
-// exception is reported once, naming the export and what the exception says;
-// without one nothing is written.
+// exception is reported once, naming the export and what the exception says.
+// (The variable is read once per process; that nothing is written without it
+// is the platform's own test.)
 TEST(ExportGuard, StoppedExceptionsAreReportedThroughOutputDebugString) {
   ASSERT_EQ(0, setenv("ZR_DEBUG_OUTPUT", "1", 1));
   testing::internal::CaptureStderr();
@@ -68,11 +69,6 @@ TEST(ExportGuard, StoppedExceptionsAreReportedThroughOutputDebugString) {
   testing::internal::CaptureStderr();
   CallGuarded([] { throw std::runtime_error("inside"); });
   EXPECT_EQ("ZR_Arbitrage: TestBody stopped an exception: inside\n", testing::internal::GetCapturedStderr());
-
-  ASSERT_EQ(0, unsetenv("ZR_DEBUG_OUTPUT"));
-  testing::internal::CaptureStderr();
-  CallGuarded([] { throw std::runtime_error("unheard"); });
-  EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
 TEST(Exports, EveryGuardedExportRestoresTheCallersState) {
