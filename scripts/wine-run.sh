@@ -3,5 +3,5 @@
 # The prefix and the display are the caller's (scripts/wine-tests.sh makes
 # a throwaway prefix and an Xvfb of its own); texts are GBK (code page 936).
 export WINEDEBUG=${WINEDEBUG:--all}
-export LC_ALL=zh_CN.UTF-8
+export LC_ALL=zh_CN.UTF-8 2>/dev/null
 exec wine "$@"

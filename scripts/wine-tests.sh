@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$(nproc)"
+# The picture check compares with the Linux build's views.
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" --target module_tests ZR_Arbitrage
 
 prefix=$(mktemp -d /tmp/zr-wine.XXXXXX)
 xvfb_pid=
@@ -29,8 +32,25 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; do
 
 export WINEPREFIX=$prefix DISPLAY=":$display" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 scripts/wine-run.sh wineboot -i >/dev/null 2>&1
-# The terminal's "宋体" is drawn with the face the stand-in uses for it.
-scripts/wine-run.sh reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "宋体" /t REG_SZ \
-  /d "${ZR_WINE_SONG_FACE:-WenQuanYi Zen Hei Sharp}" /f >/dev/null 2>&1
+# The terminal's faces are drawn with the faces the stand-in uses for them
+# (platform/src/text/FontEngine.cpp).
+replace_face() {
+  scripts/wine-run.sh reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$1" /t REG_SZ /d "$2" /f >/dev/null 2>&1
+}
+replace_face "宋体" "AR PL UMing CN"
+replace_face "新宋体" "AR PL UMing CN"
+replace_face "微软雅黑" "WenQuanYi Zen Hei Sharp"
+replace_face "黑体" "WenQuanYi Zen Hei Sharp"
 
-ctest --preset win32 -j "$(nproc)" "$@"
+status=0
+ctest --preset win32 -j "$(nproc)" "$@" || status=1
+
+# Whole views of the same answers, drawn by both builds: identical outside
+# text.
+pictures="$prefix/pictures"
+mkdir -p "$pictures/linux" "$pictures/windows"
+(cd build/default/bin && ZR_PICTURE_DIR="$pictures/linux" ./module_tests --gtest_filter='ViewGolden.*' >/dev/null) || status=1
+(cd build/win32/bin && ZR_PICTURE_DIR="$pictures/windows" ../../../scripts/wine-run.sh module_tests.exe \
+  --gtest_filter='ViewGolden.*' >/dev/null 2>&1) || status=1
+python3 scripts/picture-check.py "$pictures/linux" "$pictures/windows" || status=1
+exit $status

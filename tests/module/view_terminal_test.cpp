@@ -5,12 +5,17 @@
 
 #include <stdlib.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <plathost.h>
 
 #include "support/TestTerminal.h"
+
+#if defined(_WIN32)
+#include <text_rects.h>
+#endif
 
 namespace {
 
@@ -109,13 +114,40 @@ TEST_F(ViewThroughTerminal, ClicksReachTheTerminalAsLinks) {
 
 // Whole views against golden pictures. ZR_UPDATE_GOLDEN=1 (scripts/
 // update_golden.sh) writes the pictures anew instead of comparing.
+// ZR_PICTURE_DIR=DIR saves them in DIR instead, for scripts/picture-check.py
+// to compare the Linux and the Windows build's views; the Windows build adds
+// NAME.text, the rectangles the plug-in drew text in.
 class ViewGolden : public ViewThroughTerminal {
  protected:
+  void SetUp() override {
+    ViewThroughTerminal::SetUp();
+    m_pszPictures = getenv("ZR_PICTURE_DIR");
+    if (m_pszPictures != nullptr && m_pszPictures[0] == '\0') m_pszPictures = nullptr;
+#if defined(_WIN32)
+    if (m_pszPictures != nullptr) {
+      ASSERT_TRUE(zrtest::RecordTextRects(m_terminal.Module(), &m_textRects));
+    }
+#endif
+  }
+  void TearDown() override {
+#if defined(_WIN32)
+    if (m_pszPictures != nullptr) zrtest::RecordTextRects(m_terminal.Module(), nullptr);
+#endif
+  }
   void ExpectGolden(HWND hView, const std::string &strName) {
     m_terminal.Pump();
     Snapshot shot = TestTerminal::Capture(hView);
     zrtest::Canvas canvas(shot.Width(), shot.Height());
     shot.CopyTo(canvas);
+    if (m_pszPictures != nullptr) {
+      const std::string strOut = std::string(m_pszPictures) + "/" + strName;
+      ASSERT_TRUE(PlatSaveDCPng(canvas.dc(), (strOut + ".png").c_str())) << strOut;
+      if (!m_textRects.empty()) {
+        std::ofstream text(strOut + ".text");
+        for (const RECT &r : m_textRects) text << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom << '\n';
+      }
+      return;
+    }
     const std::string strPath = std::string(ZR_SOURCE_DIR) + "/tests/module/golden/" + strName + ".png";
     const char *pszUpdate = getenv("ZR_UPDATE_GOLDEN");
     if (pszUpdate != nullptr && pszUpdate[0] == '1') {
@@ -124,6 +156,9 @@ class ViewGolden : public ViewThroughTerminal {
     }
     EXPECT_TRUE(zrtest::MatchesPng(canvas.dc(), strPath));
   }
+
+  const char *m_pszPictures = nullptr;
+  std::vector<RECT> m_textRects;
 };
 
 TEST_F(ViewGolden, DarkSchemeFiveColumns) {

@@ -105,5 +105,3 @@ BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize) {
   return TRUE;
 }
 
-BOOL PlatSaveDCPng(HDC, LPCSTR) { return FALSE; }
-HBITMAP PlatLoadPngBitmap(LPCSTR) { return nullptr; }

@@ -2,7 +2,7 @@
 // tests' Windows build. They are not the stand-in's: time is real (the
 // clock "advances" by pumping messages while it passes), a popup menu is
 // answered from a hook on the owner's WM_INITMENUPOPUP, pixels are read back
-// through a window DC, and there is no PNG file support.
+// through a window DC, and PNG files are read and written with GDI+.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +19,8 @@ void PlatSetMenuHandler(PLATMENUHANDLER handler, void *context);
 BOOL PlatComposeWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width, int *height);
 
 BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize);
-// No PNG support in this build: FALSE and NULL.
+// The bitmap selected into a memory DC as an RGB PNG file; FALSE when the
+// DC or the file fails.
 BOOL PlatSaveDCPng(HDC hdc, LPCSTR pszPath);
+// A new 32-bit bitmap with a PNG file's pixels (alpha dropped), or NULL.
 HBITMAP PlatLoadPngBitmap(LPCSTR pszPath);
