@@ -11,6 +11,7 @@
 
 #include <exception>
 
+#include "module/CompilerSupport.h"
 #include "module/WindowRegistry.h"
 
 // Called from inside a catch block: tells a debugger, through
@@ -39,9 +40,9 @@ inline void CloseRetiredViewsAfter(BOOL bNested) {
 }
 
 // pszExport names the export in the report of a stopped exception; by
-// default the function that calls CallGuarded (GCC and clang fill it in).
+// default the function that calls CallGuarded, where the compiler tells.
 template <typename Result, typename Body>
-Result CallGuarded(Result resultOnFailure, Body body, LPCSTR pszExport = __builtin_FUNCTION()) {
+Result CallGuarded(Result resultOnFailure, Body body, LPCSTR pszExport = ZR_CALLER_NAME()) {
   const BOOL bNested = IsCalledFromModule();
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   Result result = resultOnFailure;
@@ -55,7 +56,7 @@ Result CallGuarded(Result resultOnFailure, Body body, LPCSTR pszExport = __built
 }
 
 template <typename Body>
-void CallGuarded(Body body, LPCSTR pszExport = __builtin_FUNCTION()) {
+void CallGuarded(Body body, LPCSTR pszExport = ZR_CALLER_NAME()) {
   const BOOL bNested = IsCalledFromModule();
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   try {

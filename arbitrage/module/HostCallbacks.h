@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "CompilerSupport.h"
+
 // Reserved record of the data callback: a 32-bit, a 16-bit and an 8-bit
 // field, packed to 7 bytes and passed by value (an 8-byte stack slot on
 // i386 whose last byte is not set).
@@ -47,4 +49,4 @@ int CallHostRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, 
 // are taken whole. Without a registered callback the link is dropped. The
 // format is always one of the module's own texts; outside text goes in as a
 // "%s" value, never as the format.
-void SendHostLink(LPCSTR pszPathFormat, ...) __attribute__((format(printf, 1, 2)));
+void SendHostLink(LPCSTR pszPathFormat, ...) ZR_PRINTF_FORMAT(1, 2);

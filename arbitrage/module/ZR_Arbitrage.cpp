@@ -8,13 +8,6 @@
 
 #include <memory>
 
-// One entry point under several names. In a Windows build the
-// module-definition file makes the extra names; here the compiler does.
-#if defined(_WIN32)
-#define ZR_SAME_ENTRY_AS(name)
-#else
-#define ZR_SAME_ENTRY_AS(name) __attribute__((alias(#name)))
-#endif
 
 void CDECL ZR_GetModuleInfo(void *pInfo) { WriteModuleInfo(pInfo); }
 

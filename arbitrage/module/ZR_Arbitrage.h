@@ -6,14 +6,10 @@
 
 #include <windows.h>
 
+#include "module/CompilerSupport.h"
 #include "module/DisplayScheme.h"
 #include "module/HostCallbacks.h"
 
-#if defined(_WIN32)
-#define ZR_EXPORT extern "C" __declspec(dllexport)
-#else
-#define ZR_EXPORT extern "C" __attribute__((visibility("default")))
-#endif
 
 ZR_EXPORT void CDECL ZR_ArrangeWnd(int nWidth, int nHeight, UINT nSlot);
 ZR_EXPORT void CDECL ZR_ExitModule(UINT nSlot);
