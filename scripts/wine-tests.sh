@@ -42,6 +42,12 @@ replace_face "新宋体" "AR PL UMing CN"
 replace_face "微软雅黑" "WenQuanYi Zen Hei Sharp"
 replace_face "黑体" "WenQuanYi Zen Hei Sharp"
 
+# One virtual desktop for every program of the prefix: windows are not X
+# top-level windows, so none waits for a window manager that Xvfb lacks.
+scripts/wine-run.sh reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
+scripts/wine-run.sh reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1600x1200 /f >/dev/null 2>&1
+wineserver -k 2>/dev/null || true
+
 status=0
 ctest --preset win32 -j "$(nproc)" "$@" || status=1
 

@@ -51,12 +51,20 @@ TEST(ExportGuard, ModuleStateIsCurrentInsideAndRestoredOnEveryWayOut) {
   EXPECT_EQ(AfxGetModuleState(), &caller);
 }
 
+int SetEnv(const char *pszName, const char *pszValue) {
+#if defined(_WIN32)
+  return _putenv_s(pszName, pszValue);
+#else
+  return setenv(pszName, pszValue, 1);
+#endif
+}
+
 // With a debugger listening (here: ZR_DEBUG_OUTPUT set), each stopped
 // exception is reported once, naming the export and what the exception says.
 // (The variable is read once per process; that nothing is written without it
 // is the platform's own test.)
 TEST(ExportGuard, StoppedExceptionsAreReportedThroughOutputDebugString) {
-  ASSERT_EQ(0, setenv("ZR_DEBUG_OUTPUT", "1", 1));
+  ASSERT_EQ(0, SetEnv("ZR_DEBUG_OUTPUT", "1"));
   testing::internal::CaptureStderr();
   EXPECT_EQ(CallGuarded(-1, []() -> int { throw std::runtime_error("no room"); }, "ZR_ProcMsg"), -1);
   CallGuarded([] { throw 42; }, "ZR_ExitModule");

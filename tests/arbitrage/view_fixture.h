@@ -177,7 +177,7 @@ class ViewWindow : public ::testing::Test {
   // The plug-in itself, for its icons and cursor: the white-box objects
   // linked into the tests have no resources of their own.
   static HMODULE PluginModule() {
-    static HMODULE hPlugin = ::LoadLibraryA("./ZR_Arbitrage.so");
+    static HMODULE hPlugin = ::LoadLibraryA(ZR_TEST_PLUGIN_FILE);
     return hPlugin;
   }
   void UsePluginResources() {
