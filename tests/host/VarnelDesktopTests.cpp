@@ -17,11 +17,16 @@ bool HaveXvfb() { return varneltest::RunCommand("command -v Xvfb >/dev/null && c
 // varnel run on a virtual display of its own, with the leak checker off for
 // the display's client libraries, which keep allocations to the end of the
 // process.
-varneltest::VarnelRun RunOnXvfb(const std::string &strArgs)
+// The environment assignment that turns the leak checker off.
+std::string LeakCheckOff()
 {
   const char *pszAsan = std::getenv("ASAN_OPTIONS");
-  const std::string strEnv = "env ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
-  return varneltest::RunCommand(strEnv + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run " + strArgs);
+  return " ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
+}
+
+varneltest::VarnelRun RunOnXvfb(const std::string &strArgs)
+{
+  return varneltest::RunCommand("env" + LeakCheckOff() + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run " + strArgs);
 }
 
 #define SKIP_WITHOUT_DESKTOP(run)                                                                                      \
@@ -109,18 +114,20 @@ TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange)
 }
 
 // A display that is set but has no server behind it is no display: one line
-// says which, and the run writes its snapshot instead.
+// says which, and the run writes its snapshot instead. (Trying the display
+// loads its client libraries, which keep allocations: no leak check here.)
 TEST(VarnelDesktop, ADisplayWithoutAServerFallsBackToTheSnapshot)
 {
   const std::pair<const char *, const char *> cases[] = {
-      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display"},
-      {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=", "no display"},
-      {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:8917", "cannot open display :8917"},
+      {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display"},
+      {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=", "no display"},
+      {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:8917", "cannot open display :8917"},
   };
   for (const auto &c : cases) {
     const std::string strOut = varneltest::TempPath(".png");
     std::remove(strOut.c_str());
-    const auto run = varneltest::RunCommand(std::string(c.first) + " ./varnel run --size 320x200 --out " + strOut);
+    const auto run =
+        varneltest::RunCommand("env " + std::string(c.first) + LeakCheckOff() + "./varnel run --size 320x200 --out " + strOut);
     EXPECT_EQ(run.nExit, 0) << c.first << ": " << run.strOutput;
     EXPECT_EQ(run.strOutput.find('\n'), run.strOutput.size() - 1) << "one line: " << run.strOutput;
     if (run.strOutput.find("built without the desktop window") == std::string::npos) {
@@ -130,7 +137,8 @@ TEST(VarnelDesktop, ADisplayWithoutAServerFallsBackToTheSnapshot)
     EXPECT_TRUE(std::ifstream(strOut).good()) << c.first;
   }
   // A run that cannot start writes nothing and does not say it will.
-  const auto bad = varneltest::RunCommand("env -u WAYLAND_DISPLAY DISPLAY=:8917 ./varnel run --plugin /nonexistent.so");
+  const auto bad = varneltest::RunCommand("env -u WAYLAND_DISPLAY DISPLAY=:8917" + LeakCheckOff() +
+                                          "./varnel run --plugin /nonexistent.so");
   EXPECT_EQ(bad.nExit, 2) << bad.strOutput;
   EXPECT_EQ(bad.strOutput.find("writing a snapshot"), std::string::npos) << bad.strOutput;
   EXPECT_NE(bad.strOutput.find("cannot load /nonexistent.so: no such file"), std::string::npos) << bad.strOutput;
