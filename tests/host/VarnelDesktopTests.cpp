@@ -97,9 +97,15 @@ TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState)
 TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange)
 {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-  const auto still = RunOnXvfb("--size 640x400 --orders 0 --rate 0 --measure 2");
+  // --out with --measure: the window's picture after the measurement.
+  const std::string strShown = varneltest::TempPath(".png");
+  const auto still = RunOnXvfb("--size 640x400 --orders 0 --rate 0 --measure 2 --out " + strShown);
   SKIP_WITHOUT_DESKTOP(still);
   ASSERT_EQ(still.nExit, 0) << still.strOutput;
+  int nWidth = 0, nHeight = 0;
+  EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty());
+  EXPECT_EQ(nWidth, 640);
+  EXPECT_EQ(nHeight, 400);
   int nFrames = -1, nTicks = -1;
   ASSERT_TRUE(ReadMeasure(still.strOutput, nFrames, nTicks)) << still.strOutput;
   EXPECT_EQ(nFrames, 1) << "only the first: " << still.strOutput;
@@ -111,6 +117,30 @@ TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange)
   EXPECT_GE(nTicks, 5) << moving.strOutput;
   EXPECT_GE(nFrames, 2) << moving.strOutput;
   EXPECT_LE(nFrames, nTicks + 1) << moving.strOutput;
+}
+
+// Ctrl+Q and Ctrl+W end the run as closing the window does, and --out then
+// holds what the window showed. (xdotool types the keys; the key's release
+// may find the window gone, which it reports and the test ignores.)
+TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture)
+{
+  if (!HaveXvfb() || varneltest::RunCommand("command -v xdotool >/dev/null").nExit != 0) {
+    GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs them)";
+  }
+  for (const char *pszKey : {"ctrl+q", "ctrl+w"}) {
+    const std::string strShown = varneltest::TempPath(std::string("_") + pszKey + ".png");
+    std::remove(strShown.c_str());
+    const std::string strScript = "./varnel run --size 640x400 --rate 0 --out " + strShown +
+                                  " & p=$!; w=$(xdotool search --sync --onlyvisible --pid $p | head -1); "
+                                  "xdotool key --window \"$w\" " + pszKey + " 2>/dev/null; wait $p";
+    const auto run = varneltest::RunCommand("env" + LeakCheckOff() + "timeout 60 xvfb-run -a -s '-screen 0 800x600x24' sh -c '" +
+                                            strScript + "'");
+    SKIP_WITHOUT_DESKTOP(run);
+    EXPECT_EQ(run.nExit, 0) << pszKey << ": " << run.strOutput;
+    int nWidth = 0, nHeight = 0;
+    EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty()) << pszKey;
+    EXPECT_EQ(nWidth, 640);
+  }
 }
 
 // A display that is set but has no server behind it is no display: one line
