@@ -52,6 +52,7 @@ TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit)
       {"snapshot --out a.png --size 4097x4096", 2, "'4097x4096'"},
       {"snapshot --out /nonexistent-dir/a.png", 1, "cannot write /nonexistent-dir/a.png: no such folder"},
       {"snapshot --out /tmp", 1, "cannot write /tmp: it is a directory"},
+      {"snapshot --out /dev/full --size 64x64", 1, "cannot write /dev/full: the disk is full"},
       {"snapshot --out a.png --plugin ./no-such-plugin.so", 2, "cannot load ./no-such-plugin.so"},
       {"snapshot --out a.png --replay /nonexistent.csv", 2, "/nonexistent.csv: cannot open the replay file"},
       {"script", 2, "FILE is required"},

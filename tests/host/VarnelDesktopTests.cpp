@@ -119,6 +119,21 @@ TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange)
   EXPECT_LE(nFrames, nTicks + 1) << moving.strOutput;
 }
 
+// A window larger than the display's usable area is cut to it: the screen
+// takes the size that fits, each pixel still shown twice.
+TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt)
+{
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+  const std::string strShown = varneltest::TempPath(".png");
+  const auto run = RunOnXvfb("--scale 2 --size 640x400 --rate 0 --frames 1 --out " + strShown);
+  SKIP_WITHOUT_DESKTOP(run);
+  ASSERT_EQ(run.nExit, 0) << run.strOutput;
+  int nWidth = 0, nHeight = 0;
+  EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty());
+  EXPECT_EQ(nWidth, 800) << "the display is 800x600";
+  EXPECT_EQ(nHeight, 600);
+}
+
 // Ctrl+Q and Ctrl+W end the run as closing the window does, and --out then
 // holds what the window showed. (xdotool types the keys; the key's release
 // may find the window gone, which it reports and the test ignores.)
