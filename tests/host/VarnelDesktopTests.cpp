@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "VarnelProcess.h"
 
@@ -156,6 +157,40 @@ TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture)
     EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty()) << pszKey;
     EXPECT_EQ(nWidth, 640);
   }
+}
+
+// What a run changes (here the window's size, and the slot count given on
+// its command line) is kept in the settings file, and the next run starts
+// from it.
+TEST(VarnelDesktop, WhatARunChangesIsKeptForTheNext)
+{
+  if (!HaveXvfb() || varneltest::RunCommand("command -v xdotool >/dev/null").nExit != 0) {
+    GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs them)";
+  }
+  const std::string strSettings = std::string(std::getenv("XDG_CONFIG_HOME")) + "/varnel/settings.toml";
+  std::remove(strSettings.c_str());
+  const std::string strScript = "./varnel run --size 640x400 --rate 0 --slots 3 & p=$!; "
+                                "w=$(xdotool search --sync --onlyvisible --pid $p | head -1); "
+                                "xdotool windowsize --sync \"$w\" 700 450; xdotool key --window \"$w\" ctrl+q 2>/dev/null; wait $p";
+  const auto run = varneltest::RunCommand("env" + LeakCheckOff() + "timeout 60 xvfb-run -a -s '-screen 0 800x600x24' sh -c '" +
+                                          strScript + "'");
+  SKIP_WITHOUT_DESKTOP(run);
+  ASSERT_EQ(run.nExit, 0) << run.strOutput;
+  std::ifstream in(strSettings);
+  const std::string strText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(strText.find("width = 700"), std::string::npos) << strText;
+  EXPECT_NE(strText.find("height = 450"), std::string::npos) << strText;
+  EXPECT_NE(strText.find("slots = 3"), std::string::npos) << strText;
+  EXPECT_EQ(strText.find("rate"), std::string::npos) << "only what changed: " << strText;
+
+  const std::string strShown = varneltest::TempPath(".png");
+  const auto next = RunOnXvfb("--frames 1 --out " + strShown);
+  ASSERT_EQ(next.nExit, 0) << next.strOutput;
+  int nWidth = 0, nHeight = 0;
+  EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty());
+  EXPECT_EQ(nWidth, 700);
+  EXPECT_EQ(nHeight, 450);
+  std::remove(strSettings.c_str());
 }
 
 // A display that is set but has no server behind it is no display: one line
