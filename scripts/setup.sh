@@ -8,6 +8,7 @@ native=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev
+  libcli11-dev libtomlplusplus-dev xdotool
   fonts-wqy-zenhei fonts-arphic-uming fonts-dejavu-core
   g++-multilib
   clang libclang-rt-14-dev

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "market/Market.h"
+#include "market/PriceHistory.h"
 #include "orders/SampleOrders.h"
 
 namespace varnel {
@@ -81,6 +82,27 @@ TEST(Market, PriceFallsBackToTheReferenceWithoutATrade)
   EXPECT_EQ(dPrice, 3490.0);
   EXPECT_FALSE(market.SetQuote("zz", 1.0, 1.0));
   EXPECT_FALSE(market.PriceOf("zz", dPrice));
+}
+
+// The history keeps its latest samples only, and its count of samples ever
+// recorded goes on, so that a chart still sees new quotes after the oldest
+// are dropped.
+TEST(PriceHistory, KeepsTheLatestSamplesAndCountsEveryOne)
+{
+  Market market(3);
+  PriceHistory history;
+  for (int64_t i = 0; i < static_cast<int64_t>(PriceHistory::kMaxSamples) + 5; ++i) {
+    history.Record(market, i);
+  }
+  EXPECT_EQ(history.Size(), PriceHistory::kMaxSamples);
+  EXPECT_EQ(history.Recorded(), PriceHistory::kMaxSamples + 5);
+  const std::vector<SpreadPoint> spread = history.Spread("vx2503", "vx2501");
+  ASSERT_EQ(spread.size(), PriceHistory::kMaxSamples);
+  EXPECT_EQ(spread.front().nTimeMs, 5);
+  double dShort = 0.0, dLong = 0.0;
+  ASSERT_TRUE(market.PriceOf("vx2503", dShort) && market.PriceOf("vx2501", dLong));
+  EXPECT_EQ(spread.back().dSpread, dShort - dLong);
+  EXPECT_TRUE(history.Spread("vx2503", "qq0101").empty());
 }
 
 TEST(SampleOrders, CoverEveryStateAndBothLegOrders)

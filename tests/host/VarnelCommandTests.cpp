@@ -52,6 +52,7 @@ TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit)
       {"snapshot --out a.png --size 4097x4096", 2, "'4097x4096'"},
       {"snapshot --out /nonexistent-dir/a.png", 1, "cannot write /nonexistent-dir/a.png: no such folder"},
       {"snapshot --out /tmp", 1, "cannot write /tmp: it is a directory"},
+      {"snapshot --out /dev/full --size 64x64", 1, "cannot write /dev/full: the disk is full"},
       {"snapshot --out a.png --plugin ./no-such-plugin.so", 2, "cannot load ./no-such-plugin.so"},
       {"snapshot --out a.png --replay /nonexistent.csv", 2, "/nonexistent.csv: cannot open the replay file"},
       {"script", 2, "FILE is required"},
@@ -64,6 +65,14 @@ TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit)
       {"run a.so --plugin b.so", 2, "the plug-in given twice"},
       {"run --frames 3 --measure 2 --out a.png", 2, "--frames and --measure"},
   };
+  // A long name is cut in the middle of the message.
+  const std::string strLong = "snapshot --out /nonexistent-dir/" + std::string(300, 'x') + ".png";
+  const auto cut = RunVarnel(strLong);
+  EXPECT_EQ(cut.nExit, 1);
+  EXPECT_NE(cut.strOutput.find("cannot write /nonexistent-dir/xxx"), std::string::npos) << cut.strOutput;
+  EXPECT_NE(cut.strOutput.find("x...x"), std::string::npos) << cut.strOutput;
+  EXPECT_NE(cut.strOutput.find("xxx.png: no such folder"), std::string::npos) << cut.strOutput;
+  EXPECT_LT(cut.strOutput.size(), 240u) << cut.strOutput;
   for (const Case &c : cases) {
     const auto run = RunVarnel(c.pszArgs);
     EXPECT_EQ(run.nExit, c.nExit) << c.pszArgs << ": " << run.strOutput;
@@ -153,14 +162,22 @@ TEST(VarnelCommands, HelpAndVersionListEveryOptionAndExitZero)
 // A plug-in that cannot be loaded says why in words.
 TEST(VarnelCommands, PlugInLoadFailuresSayWhy)
 {
-  const std::string strText = TempPath("_text.so"), strDll = TempPath("_dll.so");
+  const std::string strText = TempPath("_text.so"), strDll = TempPath("_dll.so"), strArm = TempPath("_arm64.so");
   std::ofstream(strText) << "not a library\n";
   std::ofstream(strDll) << "MZ\x90";
+  // The start of a 64-bit ARM shared library: class 64, little-endian,
+  // type ET_DYN (3), machine EM_AARCH64 (183).
+  std::string strElf("\x7F" "ELF\x02\x01\x01", 7);
+  strElf.resize(16, '\0');
+  strElf += std::string("\x03\x00\xB7\x00", 4);
+  strElf.resize(64, '\0');
+  std::ofstream(strArm, std::ios::binary) << strElf;
   const std::pair<std::string, const char *> cases[] = {
       {"/nonexistent/plugin.so", ": no such file"},
       {::testing::TempDir(), ": it is a directory"},
       {strText, ": not a shared library"},
       {strDll, ": a Windows DLL, not a shared library for this system"},
+      {strArm, ": wrong architecture (built for 64-bit ARM, this varnel is "},
   };
   for (const auto &c : cases) {
     for (const std::string &strCommand : {"info " + c.first, "snapshot --out a.png --plugin " + c.first}) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "VarnelProcess.h"
 
@@ -17,11 +18,16 @@ bool HaveXvfb() { return varneltest::RunCommand("command -v Xvfb >/dev/null && c
 // varnel run on a virtual display of its own, with the leak checker off for
 // the display's client libraries, which keep allocations to the end of the
 // process.
-varneltest::VarnelRun RunOnXvfb(const std::string &strArgs)
+// The environment assignment that turns the leak checker off.
+std::string LeakCheckOff()
 {
   const char *pszAsan = std::getenv("ASAN_OPTIONS");
-  const std::string strEnv = "env ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
-  return varneltest::RunCommand(strEnv + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run " + strArgs);
+  return " ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
+}
+
+varneltest::VarnelRun RunOnXvfb(const std::string &strArgs)
+{
+  return varneltest::RunCommand("env" + LeakCheckOff() + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run " + strArgs);
 }
 
 #define SKIP_WITHOUT_DESKTOP(run)                                                                                      \
@@ -92,9 +98,15 @@ TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState)
 TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange)
 {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-  const auto still = RunOnXvfb("--size 640x400 --orders 0 --rate 0 --measure 2");
+  // --out with --measure: the window's picture after the measurement.
+  const std::string strShown = varneltest::TempPath(".png");
+  const auto still = RunOnXvfb("--size 640x400 --orders 0 --rate 0 --measure 2 --out " + strShown);
   SKIP_WITHOUT_DESKTOP(still);
   ASSERT_EQ(still.nExit, 0) << still.strOutput;
+  int nWidth = 0, nHeight = 0;
+  EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty());
+  EXPECT_EQ(nWidth, 640);
+  EXPECT_EQ(nHeight, 400);
   int nFrames = -1, nTicks = -1;
   ASSERT_TRUE(ReadMeasure(still.strOutput, nFrames, nTicks)) << still.strOutput;
   EXPECT_EQ(nFrames, 1) << "only the first: " << still.strOutput;
@@ -108,19 +120,94 @@ TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange)
   EXPECT_LE(nFrames, nTicks + 1) << moving.strOutput;
 }
 
+// A window larger than the display's usable area is cut to it: the screen
+// takes the size that fits, each pixel still shown twice.
+TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt)
+{
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+  const std::string strShown = varneltest::TempPath(".png");
+  const auto run = RunOnXvfb("--scale 2 --size 640x400 --rate 0 --frames 1 --out " + strShown);
+  SKIP_WITHOUT_DESKTOP(run);
+  ASSERT_EQ(run.nExit, 0) << run.strOutput;
+  int nWidth = 0, nHeight = 0;
+  EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty());
+  EXPECT_EQ(nWidth, 800) << "the display is 800x600";
+  EXPECT_EQ(nHeight, 600);
+}
+
+// Ctrl+Q and Ctrl+W end the run as closing the window does, and --out then
+// holds what the window showed. (xdotool types the keys; the key's release
+// may find the window gone, which it reports and the test ignores.)
+TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture)
+{
+  if (!HaveXvfb() || varneltest::RunCommand("command -v xdotool >/dev/null").nExit != 0) {
+    GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs them)";
+  }
+  for (const char *pszKey : {"ctrl+q", "ctrl+w"}) {
+    const std::string strShown = varneltest::TempPath(std::string("_") + pszKey + ".png");
+    std::remove(strShown.c_str());
+    const std::string strScript = "./varnel run --size 640x400 --rate 0 --out " + strShown +
+                                  " & p=$!; w=$(xdotool search --sync --onlyvisible --pid $p | head -1); "
+                                  "xdotool key --window \"$w\" " + pszKey + " 2>/dev/null; wait $p";
+    const auto run = varneltest::RunCommand("env" + LeakCheckOff() + "timeout 60 xvfb-run -a -s '-screen 0 800x600x24' sh -c '" +
+                                            strScript + "'");
+    SKIP_WITHOUT_DESKTOP(run);
+    EXPECT_EQ(run.nExit, 0) << pszKey << ": " << run.strOutput;
+    int nWidth = 0, nHeight = 0;
+    EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty()) << pszKey;
+    EXPECT_EQ(nWidth, 640);
+  }
+}
+
+// What a run changes (here the window's size, and the slot count given on
+// its command line) is kept in the settings file, and the next run starts
+// from it.
+TEST(VarnelDesktop, WhatARunChangesIsKeptForTheNext)
+{
+  if (!HaveXvfb() || varneltest::RunCommand("command -v xdotool >/dev/null").nExit != 0) {
+    GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs them)";
+  }
+  const std::string strSettings = std::string(std::getenv("XDG_CONFIG_HOME")) + "/varnel/settings.toml";
+  std::remove(strSettings.c_str());
+  const std::string strScript = "./varnel run --size 640x400 --rate 0 --slots 3 & p=$!; "
+                                "w=$(xdotool search --sync --onlyvisible --pid $p | head -1); "
+                                "xdotool windowsize --sync \"$w\" 700 450; xdotool key --window \"$w\" ctrl+q 2>/dev/null; wait $p";
+  const auto run = varneltest::RunCommand("env" + LeakCheckOff() + "timeout 60 xvfb-run -a -s '-screen 0 800x600x24' sh -c '" +
+                                          strScript + "'");
+  SKIP_WITHOUT_DESKTOP(run);
+  ASSERT_EQ(run.nExit, 0) << run.strOutput;
+  std::ifstream in(strSettings);
+  const std::string strText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(strText.find("width = 700"), std::string::npos) << strText;
+  EXPECT_NE(strText.find("height = 450"), std::string::npos) << strText;
+  EXPECT_NE(strText.find("slots = 3"), std::string::npos) << strText;
+  EXPECT_EQ(strText.find("rate"), std::string::npos) << "only what changed: " << strText;
+
+  const std::string strShown = varneltest::TempPath(".png");
+  const auto next = RunOnXvfb("--frames 1 --out " + strShown);
+  ASSERT_EQ(next.nExit, 0) << next.strOutput;
+  int nWidth = 0, nHeight = 0;
+  EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty());
+  EXPECT_EQ(nWidth, 700);
+  EXPECT_EQ(nHeight, 450);
+  std::remove(strSettings.c_str());
+}
+
 // A display that is set but has no server behind it is no display: one line
-// says which, and the run writes its snapshot instead.
+// says which, and the run writes its snapshot instead. (Trying the display
+// loads its client libraries, which keep allocations: no leak check here.)
 TEST(VarnelDesktop, ADisplayWithoutAServerFallsBackToTheSnapshot)
 {
   const std::pair<const char *, const char *> cases[] = {
-      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display"},
-      {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=", "no display"},
-      {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:8917", "cannot open display :8917"},
+      {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display"},
+      {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=", "no display"},
+      {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:8917", "cannot open display :8917"},
   };
   for (const auto &c : cases) {
     const std::string strOut = varneltest::TempPath(".png");
     std::remove(strOut.c_str());
-    const auto run = varneltest::RunCommand(std::string(c.first) + " ./varnel run --size 320x200 --out " + strOut);
+    const auto run =
+        varneltest::RunCommand("env " + std::string(c.first) + LeakCheckOff() + "./varnel run --size 320x200 --out " + strOut);
     EXPECT_EQ(run.nExit, 0) << c.first << ": " << run.strOutput;
     EXPECT_EQ(run.strOutput.find('\n'), run.strOutput.size() - 1) << "one line: " << run.strOutput;
     if (run.strOutput.find("built without the desktop window") == std::string::npos) {
@@ -130,7 +217,8 @@ TEST(VarnelDesktop, ADisplayWithoutAServerFallsBackToTheSnapshot)
     EXPECT_TRUE(std::ifstream(strOut).good()) << c.first;
   }
   // A run that cannot start writes nothing and does not say it will.
-  const auto bad = varneltest::RunCommand("env -u WAYLAND_DISPLAY DISPLAY=:8917 ./varnel run --plugin /nonexistent.so");
+  const auto bad = varneltest::RunCommand("env -u WAYLAND_DISPLAY DISPLAY=:8917" + LeakCheckOff() +
+                                          "./varnel run --plugin /nonexistent.so");
   EXPECT_EQ(bad.nExit, 2) << bad.strOutput;
   EXPECT_EQ(bad.strOutput.find("writing a snapshot"), std::string::npos) << bad.strOutput;
   EXPECT_NE(bad.strOutput.find("cannot load /nonexistent.so: no such file"), std::string::npos) << bad.strOutput;

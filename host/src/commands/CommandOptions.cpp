@@ -21,13 +21,13 @@ constexpr int64_t kMaxScreenPixels = int64_t(1) << 24;
 
 std::string Quoted(const std::string &strValue) { return "'" + strValue + "'"; }
 
-// A validator that accepts what bAccept accepts and otherwise says, in
+// A validator that takes what `accepts` takes and otherwise says, in
 // words, what the value should have been.
-CLI::Validator Rule(std::function<bool(const std::string &)> bAccept, const std::string &strWanted)
+CLI::Validator Rule(std::function<bool(const std::string &)> accepts, const std::string &strWanted)
 {
   return CLI::Validator(
-      [bAccept, strWanted](std::string &strValue) {
-        return bAccept(strValue) ? std::string() : Quoted(strValue) + " is not " + strWanted;
+      [accepts, strWanted](std::string &strValue) {
+        return accepts(strValue) ? std::string() : Quoted(strValue) + " is not " + strWanted;
       },
       "", "");
 }
@@ -79,15 +79,19 @@ struct OptionTable {
 
   void Add(CLI::App &app, unsigned nAllowed)
   {
-    Value(app, nAllowed, kOptPlugin, "--plugin", args.strPlugin, "PATH", "the plug-in (default: ZR_Arbitrage.so beside varnel)");
+    Value(app, nAllowed, kOptPlugin, "--plugin", args.strPlugin,
+          "PATH", "the plug-in (default: ZR_Arbitrage.so beside varnel)");
     Value(app, nAllowed, kOptOut, "--out", args.strOut, "FILE.png", "where the picture goes",
           Rule([](const std::string &s) { return !s.empty(); }, "a file name"));
-    Value(app, nAllowed, kOptSize, "--size", strSize, "WxH", "the screen, 64x64 to 8192x8192, at most 2^24 pixels (default 1280x800)",
-          Rule([](const std::string &s) { int w, h; return ParseSize(s, w, h); },
-                     "WIDTHxHEIGHT from 64x64 to 8192x8192 of at most 16777216 pixels"));
-    Value(app, nAllowed, kOptScheme, "--scheme", strScheme, "dark|light", "the colours; both red for a rise, green for a fall (default dark)",
+    Value(app, nAllowed, kOptSize, "--size", strSize,
+          "WxH", "the screen, 64x64 to 8192x8192, at most 2^24 pixels (default 1280x800)",
+          Rule([](const std::string &s) { int w = 0, h = 0; return ParseSize(s, w, h); },
+               "WIDTHxHEIGHT from 64x64 to 8192x8192 of at most 16777216 pixels"));
+    Value(app, nAllowed, kOptScheme, "--scheme", strScheme,
+          "dark|light", "the colours; both red for a rise, green for a fall (default dark)",
           OneOf({"dark", "light"}, "dark or light"));
-    Value(app, nAllowed, kOptContracts, "--contracts", args.nContracts, "4|5", "the contract list: a five- or six-wide matrix (default 5)",
+    Value(app, nAllowed, kOptContracts, "--contracts", args.nContracts,
+          "4|5", "the contract list: a five- or six-wide matrix (default 5)",
           OneOf({"4", "5"}, "4 or 5"));
     Value(app, nAllowed, kOptOrders, "--orders", args.nOrders, "N", "sample orders in the book, 0 to 200 (default 6)",
           IntegerIn(0, 200, "a count from 0 to 200"));
@@ -95,14 +99,18 @@ struct OptionTable {
           IntegerIn(0, INT64_MAX, "a seed from 0 to 9223372036854775807"));
     Value(app, nAllowed, kOptRate, "--rate", args.nRate, "R", "quote ticks a second, 0 (none) to 100 (default 2)",
           IntegerIn(0, 100, "a rate from 0 to 100 quotes a second"));
-    Value(app, nAllowed, kOptReplay, "--replay", args.strReplay, "FILE.csv", "quotes from a replay file at the quote ticks");
+    Value(app, nAllowed, kOptReplay, "--replay", args.strReplay,
+          "FILE.csv", "quotes from a replay file at the quote ticks");
     Value(app, nAllowed, kOptSlots, "--slots", args.nSlots, "N", "slots shown, 1 to 9 (default 2)",
           IntegerIn(1, 9, "a slot count from 1 to 9"));
-    Value(app, nAllowed, kOptScale, "--scale", args.nScale, "1|2", "every pixel shown this many times as large (default 1)",
+    Value(app, nAllowed, kOptScale, "--scale", args.nScale,
+          "1|2", "every pixel shown this many times as large (default 1)",
           OneOf({"1", "2"}, "1 or 2"));
-    Value(app, nAllowed, kOptFrames, "--frames", args.nFrames, "N", "present N frames (fewer once the screen is still), save the last to --out, end",
+    Value(app, nAllowed, kOptFrames, "--frames", args.nFrames,
+          "N", "present N frames (fewer once the screen is still), save the last to --out, end",
           IntegerIn(1, 100000, "a frame count from 1 to 100000"));
-    Value(app, nAllowed, kOptMeasure, "--measure", args.nMeasureSeconds, "SECONDS", "run this long, then print frames a second and CPU used (1 to 3600)",
+    Value(app, nAllowed, kOptMeasure, "--measure", args.nMeasureSeconds,
+          "SECONDS", "run this long, then print frames a second and CPU used (1 to 3600)",
           IntegerIn(1, 3600, "a duration from 1 to 3600 seconds"));
     Flag(app, nAllowed, kOptSettings, "--settings", args.bSettings, "start from the saved settings (run always does)");
     Flag(app, nAllowed, kOptVerbose, "--verbose", args.bVerbose, "log every request, link and menu");

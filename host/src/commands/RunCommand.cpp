@@ -289,7 +289,10 @@ int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostr
   }
   // --frames ends after that many frames, or as soon as the screen is still
   // and nothing is due: a still screen presents no more frames.
-  const SavedSettings start = SettingsOf(terminal, args.nSlots);
+  // The slot count has no control in the window: one given on the command
+  // line counts as the user's change and is kept.
+  SavedSettings start = SettingsOf(terminal, args.nSlots);
+  start.nSlots = saved.nSlots ? *saved.nSlots : CommandArgs().nSlots;
   while (pDesktop->PumpOnce(port, args.nFrames > 0 ? 0 : -1)) {
     if (args.nFrames > 0 && (pDesktop->FramesPresented() >= static_cast<uint64_t>(args.nFrames) ||
                              (pDesktop->FramesPresented() > 0 && pDesktop->LastTurnWasStill()))) {

@@ -191,7 +191,8 @@ private:
 
   uint32_t *ShownRow(int y)
   {
-    return reinterpret_cast<uint32_t *>(static_cast<Uint8 *>(m_pShown->pixels) + static_cast<size_t>(y) * m_pShown->pitch);
+    Uint8 *pRow = static_cast<Uint8 *>(m_pShown->pixels) + static_cast<size_t>(y) * m_pShown->pitch;
+    return reinterpret_cast<uint32_t *>(pRow);
   }
 
   // Presents what changed; true when a frame of changed pixels went out.
@@ -347,8 +348,8 @@ std::unique_ptr<Desktop> OpenDesktop(int &nWidth, int &nHeight, int nScale, std:
   // texture, unless the user asks otherwise.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    strError = strWayland.empty() ? "cannot open display " + strDisplay
-                                  : "cannot open display " + strWayland + (strDisplay.empty() ? "" : " nor " + strDisplay);
+    strError = "cannot open display " + (strWayland.empty() ? strDisplay : strWayland) +
+               (strWayland.empty() || strDisplay.empty() ? "" : " nor " + strDisplay);
     SDL_Quit();
     return nullptr;
   }

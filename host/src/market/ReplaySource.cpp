@@ -53,7 +53,8 @@ Fields SplitFields(std::string_view line)
   for (;;) {
     const size_t nComma = line.find(',', nStart);
     if (fields.nCount < kMaxFields) {
-      fields.at[fields.nCount] = line.substr(nStart, nComma == std::string_view::npos ? std::string_view::npos : nComma - nStart);
+      const size_t nLength = nComma == std::string_view::npos ? std::string_view::npos : nComma - nStart;
+      fields.at[fields.nCount] = line.substr(nStart, nLength);
     }
     ++fields.nCount;
     if (nComma == std::string_view::npos) {

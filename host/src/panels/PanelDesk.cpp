@@ -9,7 +9,7 @@ namespace varnel {
 
 PanelDesk::PanelDesk(Terminal &terminal, MenuStep step) : m_terminal(terminal), m_step(std::move(step))
 {
-  m_nHistorySeen = m_terminal.History().Size();
+  m_nHistorySeen = m_terminal.History().Recorded();
   m_terminal.SetMenuChooser([this](const MenuRequest &request) { return ChooseFromMenu(request); });
   m_terminal.SetPanelOpener([this](const HostLink &link) { m_pending.push_back(link); });
 }
@@ -43,7 +43,7 @@ UINT PanelDesk::ChooseFromMenu(const MenuRequest &request)
 void PanelDesk::Idle()
 {
   OpenPendingPanels();
-  const size_t nHistory = m_terminal.History().Size();
+  const uint64_t nHistory = m_terminal.History().Recorded();
   for (auto it = m_panels.begin(); it != m_panels.end();) {
     if ((*it)->IsClosed()) {
       it = m_panels.erase(it);

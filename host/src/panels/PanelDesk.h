@@ -51,7 +51,7 @@ private:
   MenuStep m_step;
   std::vector<HostLink> m_pending;
   std::vector<std::unique_ptr<PanelWindow>> m_panels;
-  size_t m_nHistorySeen = 0;
+  uint64_t m_nHistorySeen = 0;
   PopupMenuWindow *m_pMenu = nullptr;
 };
 

@@ -10,8 +10,12 @@
 //   advance DURATION               move the platform clock: 250, 250ms or 3s
 //   move|click|dblclick|rclick X Y [@SLOT]
 //                                  pointer actions at desktop coordinates, or at
-//                                  client coordinates of the view in SLOT
-//   menu ID|none                   answer the next popup menu with command ID, or none
+//                                  client coordinates of the view in SLOT; a
+//                                  point off the screen or the view fails
+//   menu ID|none                   answer the next popup menu with command ID, or
+//                                  none; fails when that menu has no item ID, or
+//                                  when no menu opens before the next menu line
+//                                  or the end
 //   snapshot FILE                  save the desktop's pixels as PNG
 //   expect link PATH|none          the links since the last "expect link": just this
 //                                  path (after the prefix), or none

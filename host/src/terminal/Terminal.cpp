@@ -121,7 +121,8 @@ bool Terminal::Start(std::string &strError)
   }
   if (!m_plugin.Load(m_options.strPlugin, &strError)) {
     if (strError.compare(0, 12, "cannot load ") == 0) {
-      strError = "cannot load " + EchoText(m_options.strPlugin) + ": " + LoadFailureWords(m_options.strPlugin, GetLastError());
+      const std::string strWhy = LoadFailureWords(m_options.strPlugin, GetLastError());
+      strError = "cannot load " + EchoText(m_options.strPlugin) + ": " + strWhy;
     }
     return false;
   }
@@ -454,8 +455,8 @@ UINT Terminal::MenuHandler(HMENU hMenu, UINT nFlags, int x, int y, HWND, void *p
     nCommand = pThis->m_nNextMenuAnswer;
     pThis->m_nNextMenuAnswer = 0;
     pThis->m_bMenuAnswerPending = false;
-    const bool bFound = nCommand == 0 || std::any_of(request.items.begin(), request.items.end(),
-                                                     [nCommand](const MenuItem &item) { return item.nCommand == nCommand; });
+    const auto names = [nCommand](const MenuItem &item) { return item.nCommand == nCommand; };
+    const bool bFound = nCommand == 0 || std::any_of(request.items.begin(), request.items.end(), names);
     if (!bFound) {
       pThis->m_bMenuAnswerMissed = true;
       nCommand = 0;

@@ -40,7 +40,8 @@ std::string WhyNotLoadable(const std::string &strPath)
 {
   struct stat st = {};
   if (stat(strPath.c_str(), &st) != 0) {
-    return errno == EACCES ? "permission denied" : errno == ENOTDIR ? "a part of the path is not a folder" : "no such file";
+    if (errno == EACCES) return "permission denied";
+    return errno == ENOTDIR ? "a part of the path is not a folder" : "no such file";
   }
   if (S_ISDIR(st.st_mode)) return "it is a directory";
   if (access(strPath.c_str(), R_OK) != 0) return "permission denied";
