@@ -27,6 +27,7 @@
 #include <plathost.h>
 #include <windows.h>
 
+#include "../arbitrage/module/ArbitrageExports.h"
 #include "../arbitrage/module/DisplayScheme.h"
 #include "../arbitrage/module/HostCallbacks.h"
 
@@ -35,7 +36,6 @@
 #include <string.h>
 
 #include <algorithm>
-#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -49,21 +49,8 @@ typedef SchemeFontBlock FontBlock;
 typedef HostRequestFunc RequestFunc;
 typedef HostLinkFunc LinkFunc;
 
-// The twelve exports, typed as the module declares them.
-struct Exports {
-  void(CDECL *ArrangeWnd)(int, int, UINT) = nullptr;
-  void(CDECL *ExitModule)(UINT) = nullptr;
-  void(CDECL *GetCurrentGPInfo)() = nullptr;
-  void(CDECL *GetModuleInfo)(void *) = nullptr;
-  int(CDECL *InitModule)() = nullptr;
-  int(CDECL *ProcMsg)(UINT, WPARAM, LPARAM, UINT) = nullptr;
-  void(CDECL *RegisterCallBack)(HostRequestFunc, HostLinkFunc) = nullptr;
-  int(CDECL *SetCurrentGPCode)() = nullptr;
-  void(CDECL *SetScheme)(SchemeColourBlock, SchemeFontBlock) = nullptr;
-  int(CDECL *ShowFunc)() = nullptr;
-  int(CDECL *ShowModule)(HWND, DWORD, UINT) = nullptr;
-  void(CDECL *UnInitModule)() = nullptr;
-};
+// The twelve exports, in the table the module declares for terminals.
+typedef ArbitrageExports<HostRequestFunc, HostLinkFunc, SchemeColourBlock, SchemeFontBlock> Exports;
 
 // Slot ids a script can name: small ones, the broadcast id 0, and the
 // unsigned extremes.
@@ -228,27 +215,7 @@ class ProductDriver {
     }
   }
 
-  bool Bind() {
-    bool bAll = true;
-    auto bind = [&](const char *pszName, auto *pFunc) {
-      FARPROC proc = GetProcAddress(m_hModule, pszName);
-      *pFunc = reinterpret_cast<std::remove_pointer_t<decltype(pFunc)>>(reinterpret_cast<void (*)()>(proc));
-      bAll &= proc != nullptr;
-    };
-    bind("ZR_ArrangeWnd", &m_exports.ArrangeWnd);
-    bind("ZR_ExitModule", &m_exports.ExitModule);
-    bind("ZR_GetCurrentGPInfo", &m_exports.GetCurrentGPInfo);
-    bind("ZR_GetModuleInfo", &m_exports.GetModuleInfo);
-    bind("ZR_InitModule", &m_exports.InitModule);
-    bind("ZR_ProcMsg", &m_exports.ProcMsg);
-    bind("ZR_RegisterCallBack", &m_exports.RegisterCallBack);
-    bind("ZR_SetCurrentGPCode", &m_exports.SetCurrentGPCode);
-    bind("ZR_SetScheme", &m_exports.SetScheme);
-    bind("ZR_ShowFunc", &m_exports.ShowFunc);
-    bind("ZR_ShowModule", &m_exports.ShowModule);
-    bind("ZR_UnInitModule", &m_exports.UnInitModule);
-    return bAll;
-  }
+  bool Bind() { return m_exports.BindExports(m_hModule) == NULL; }
 
   void Register(bool bRequest, bool bLink) {
     m_exports.RegisterCallBack(bRequest ? &ProductDriver::OnRequest : nullptr,

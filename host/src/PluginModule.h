@@ -1,6 +1,7 @@
 // A plug-in loaded as the terminal loads it: LoadLibraryA, then the twelve
 // exports by name, each as a typed pointer with the plug-in's calling
-// convention (cdecl; the two callbacks it is handed are stdcall).
+// convention (cdecl; the two callbacks it is handed are stdcall), in the
+// table the plug-in declares.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "answers/HostCallbackTypes.h"
+#include "module/ArbitrageExports.h"
 
 struct PluginColourBlock {
   BYTE abyData[160];
@@ -21,7 +23,8 @@ typedef varnel::HostReserved7 PluginReserved;
 typedef varnel::HostRequestCallback PluginRequestFunc;
 typedef varnel::HostLinkCallback PluginLinkFunc;
 
-class PluginModule {
+class PluginModule
+    : public ArbitrageExports<PluginRequestFunc, PluginLinkFunc, PluginColourBlock, PluginFontBlock> {
  public:
   enum { kModuleInfoSize = 345 };
 
@@ -38,23 +41,8 @@ class PluginModule {
   HMODULE Handle() const { return m_hModule; }
   const std::string &Path() const { return m_strPath; }
 
-  void(CDECL *ArrangeWnd)(int nWidth, int nHeight, UINT nSlot) = nullptr;
-  void(CDECL *ExitModule)(UINT nSlot) = nullptr;
-  void(CDECL *GetCurrentGPInfo)() = nullptr;
-  void(CDECL *GetModuleInfo)(void *pInfo) = nullptr;
-  int(CDECL *InitModule)() = nullptr;
-  int(CDECL *ProcMsg)(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) = nullptr;
-  void(CDECL *RegisterCallBack)(PluginRequestFunc pfnRequest, PluginLinkFunc pfnLink) = nullptr;
-  int(CDECL *SetCurrentGPCode)() = nullptr;
-  void(CDECL *SetScheme)(PluginColourBlock colours, PluginFontBlock fonts) = nullptr;
-  int(CDECL *ShowFunc)() = nullptr;
-  int(CDECL *ShowModule)(HWND hWndSlot, DWORD dwIgnored, UINT nSlot) = nullptr;
-  void(CDECL *UnInitModule)() = nullptr;
 
  private:
-  template <typename Func>
-  bool Bind(const char *pszName, Func *pFunc, std::string *pError);
-
   HMODULE m_hModule = NULL;
   std::string m_strPath;
 };

@@ -47,6 +47,10 @@ TEST(OrderSortTest, LargeListComesLargestFirstAndKeepsTheAnswersOrderForEqualNum
     ASSERT_EQ((INT_PTR)nOrders, view.m_arrOrders.GetSize());
     for (size_t i = 0; i < nOrders; ++i) {
       const ArbOrder &order = view.m_arrOrders[(INT_PTR)i];
+      // The list is in the order CompareOrderNumber declares.
+      if (i > 0) {
+        ASSERT_FALSE(CArbMatrixWnd::CompareOrderNumber(order, view.m_arrOrders[(INT_PTR)i - 1])) << i;
+      }
       ASSERT_EQ(orders[i].number, order.nNumber) << nOrders << " at " << i;
       ASSERT_EQ(orders[i].init, order.dInitSpread) << nOrders << " at " << i;
       ASSERT_EQ(-orders[i].init, order.dLastSpread);

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "module/ArbitrageExports.h"
 #include "module/DisplayScheme.h"
 #include "module/ExportGuard.h"
 #include "module/HostCallbacks.h"
@@ -16,6 +18,25 @@
 #include "module/ZR_Arbitrage.h"
 
 namespace {
+
+// The terminals' table of the exports, in the module's own types, has the
+// very types of the module's declarations.
+typedef ArbitrageExports<HostRequestFunc, HostLinkFunc, SchemeColourBlock, SchemeFontBlock> ModuleExportTable;
+#define ZR_SAME_TYPE(member, function) \
+  static_assert(std::is_same<decltype(ModuleExportTable::member), decltype(&function)>::value, #function)
+ZR_SAME_TYPE(ArrangeWnd, ZR_ArrangeWnd);
+ZR_SAME_TYPE(ExitModule, ZR_ExitModule);
+ZR_SAME_TYPE(GetCurrentGPInfo, ZR_GetCurrentGPInfo);
+ZR_SAME_TYPE(GetModuleInfo, ZR_GetModuleInfo);
+ZR_SAME_TYPE(InitModule, ZR_InitModule);
+ZR_SAME_TYPE(ProcMsg, ZR_ProcMsg);
+ZR_SAME_TYPE(RegisterCallBack, ZR_RegisterCallBack);
+ZR_SAME_TYPE(SetCurrentGPCode, ZR_SetCurrentGPCode);
+ZR_SAME_TYPE(SetScheme, ZR_SetScheme);
+ZR_SAME_TYPE(ShowFunc, ZR_ShowFunc);
+ZR_SAME_TYPE(ShowModule, ZR_ShowModule);
+ZR_SAME_TYPE(UnInitModule, ZR_UnInitModule);
+#undef ZR_SAME_TYPE
 
 TEST(ModuleInfo, WritesExactlyTheRecordIntoAFilledBuffer) {
   std::vector<BYTE> buf(400, 0xFF);

@@ -32,13 +32,6 @@ void PutText(std::vector<BYTE> &bytes, size_t offset, const std::string &text, s
 
 bool IsZero(const TerminalReserved &r) { return r.dwValue == 0 && r.wValue == 0 && r.byValue == 0; }
 
-template <typename Func>
-bool BindOne(HMODULE hModule, const char *pszName, Func *pFunc) {
-  FARPROC proc = GetProcAddress(hModule, pszName);
-  *pFunc = reinterpret_cast<Func>(reinterpret_cast<void (*)()>(proc));
-  return proc != nullptr;
-}
-
 }  // namespace
 
 COLORREF Snapshot::At(int x, int y) const {
@@ -74,7 +67,7 @@ TestTerminal::TestTerminal(const char *pszPlugin, int nFrameWidth, int nFrameHei
 
   m_hModule = LoadLibraryA(pszPlugin);
   if (m_hModule == NULL) return;
-  if (!BindExports()) {
+  if (BindExports(m_hModule) != NULL) {
     FreeLibrary(m_hModule);
     m_hModule = NULL;
     return;
@@ -99,23 +92,6 @@ TestTerminal::~TestTerminal() {
   UnregisterClassA(kSlotClass, GetModuleHandleA(NULL));
   UnregisterClassA(kFrameClass, GetModuleHandleA(NULL));
   g_pTerminal = nullptr;
-}
-
-bool TestTerminal::BindExports() {
-  bool bAll = true;
-  bAll &= BindOne(m_hModule, "ZR_ArrangeWnd", &ArrangeWnd);
-  bAll &= BindOne(m_hModule, "ZR_ExitModule", &ExitModule);
-  bAll &= BindOne(m_hModule, "ZR_GetCurrentGPInfo", &GetCurrentGPInfo);
-  bAll &= BindOne(m_hModule, "ZR_GetModuleInfo", &GetModuleInfo);
-  bAll &= BindOne(m_hModule, "ZR_InitModule", &InitModule);
-  bAll &= BindOne(m_hModule, "ZR_ProcMsg", &ProcMsg);
-  bAll &= BindOne(m_hModule, "ZR_RegisterCallBack", &RegisterCallBack);
-  bAll &= BindOne(m_hModule, "ZR_SetCurrentGPCode", &SetCurrentGPCode);
-  bAll &= BindOne(m_hModule, "ZR_SetScheme", &SetScheme);
-  bAll &= BindOne(m_hModule, "ZR_ShowFunc", &ShowFunc);
-  bAll &= BindOne(m_hModule, "ZR_ShowModule", &ShowModule);
-  bAll &= BindOne(m_hModule, "ZR_UnInitModule", &UnInitModule);
-  return bAll;
 }
 
 TerminalRequestFunc TestTerminal::RequestCallback() { return &TestTerminal::OnRequest; }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "module/ArbitrageExports.h"
 #include "support/pixels.h"
 
 namespace zrtest {
@@ -129,7 +130,10 @@ class Snapshot {
   std::vector<uint32_t> m_pixels;  // 0x00RRGGBB, rows top down
 };
 
-class TestTerminal {
+// The twelve exports are the table the plug-in declares, in the terminal's
+// own types.
+class TestTerminal
+    : public ArbitrageExports<TerminalRequestFunc, TerminalLinkFunc, TerminalColourBlock, TerminalFontBlock> {
  public:
   // Loads the plug-in and starts it as a terminal does: module information,
   // InitModule, both callbacks, the default scheme. Frame: a visible
@@ -145,20 +149,6 @@ class TestTerminal {
   bool IsLoaded() const { return m_hModule != NULL; }
   HMODULE Module() const { return m_hModule; }
   const std::vector<BYTE> &ModuleInfo() const { return m_moduleInfo; }
-
-  // ---- the twelve exports ----
-  void(CDECL *ArrangeWnd)(int nWidth, int nHeight, UINT nSlot) = nullptr;
-  void(CDECL *ExitModule)(UINT nSlot) = nullptr;
-  void(CDECL *GetCurrentGPInfo)() = nullptr;
-  void(CDECL *GetModuleInfo)(void *pInfo) = nullptr;
-  int(CDECL *InitModule)() = nullptr;
-  int(CDECL *ProcMsg)(UINT message, WPARAM wParam, LPARAM lParam, UINT nSlot) = nullptr;
-  void(CDECL *RegisterCallBack)(TerminalRequestFunc pfnRequest, TerminalLinkFunc pfnLink) = nullptr;
-  int(CDECL *SetCurrentGPCode)() = nullptr;
-  void(CDECL *SetScheme)(TerminalColourBlock colours, TerminalFontBlock fonts) = nullptr;
-  int(CDECL *ShowFunc)() = nullptr;
-  int(CDECL *ShowModule)(HWND hWndSlot, DWORD dwIgnored, UINT nSlot) = nullptr;
-  void(CDECL *UnInitModule)() = nullptr;
 
   // The stdcall callbacks this terminal registers.
   static TerminalRequestFunc RequestCallback();
@@ -244,7 +234,6 @@ class TestTerminal {
   static UINT OnMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, void *pContext);
   int AnswerRequest(LPCSTR pszCode, int nRequest, void *pBuffer, int nMode);
   void InjectAt(HWND hWnd, int x, int y, DWORD dwButtons);
-  bool BindExports();
 
   HMODULE m_hModule = NULL;
   std::vector<BYTE> m_moduleInfo;
