@@ -59,10 +59,13 @@ __attribute__((constructor)) void AfxDllFinishStartup() {
     g_moduleState.m_lpszCurrentAppName = app->m_pszAppName;
     app->m_hInstance = g_moduleState.m_hCurrentInstanceHandle;
     // A failing InitInstance cannot fail the load on this platform; the
-    // module stays loaded with its application initialised as far as it got.
+    // module stays loaded with its application initialised as far as it got,
+    // and the debug output says so.
     try {
-      app->InitInstance();
+      if (!app->InitInstance())
+        OutputDebugStringA("winplat: InitInstance returned FALSE; the library stays loaded\n");
     } catch (...) {
+      OutputDebugStringA("winplat: InitInstance threw; the exception was stopped and the library stays loaded\n");
     }
   }
   AfxSetModuleState(g_pLoaderState);
@@ -74,6 +77,7 @@ __attribute__((destructor)) void AfxDllShutdown() {
     try {
       app->ExitInstance();
     } catch (...) {
+      OutputDebugStringA("winplat: ExitInstance threw; the exception was stopped\n");
     }
   }
   AfxSetModuleState(previous);
