@@ -49,10 +49,13 @@ void afxdll::FinishStartup() {
     g_moduleState.m_lpszCurrentAppName = app->m_pszAppName;
     app->m_hInstance = g_moduleState.m_hCurrentInstanceHandle;
     // A failing InitInstance does not fail the load; the module stays
-    // loaded with its application initialised as far as it got.
+    // loaded with its application initialised as far as it got, and the
+    // debug output says so.
     try {
-      app->InitInstance();
+      if (!app->InitInstance())
+        OutputDebugStringA("winplat: InitInstance returned FALSE; the library stays loaded\n");
     } catch (...) {
+      OutputDebugStringA("winplat: InitInstance threw; the exception was stopped and the library stays loaded\n");
     }
   }
   AfxSetModuleState(g_pLoaderState);
@@ -64,6 +67,7 @@ void afxdll::Shutdown() {
     try {
       app->ExitInstance();
     } catch (...) {
+      OutputDebugStringA("winplat: ExitInstance threw; the exception was stopped\n");
     }
   }
   AfxSetModuleState(previous);

@@ -55,4 +55,28 @@ INSTANTIATE_TEST_SUITE_P(Settings, DebugOutput,
                          testing::Values(Setting{nullptr, false}, Setting{"", false}, Setting{"0", false},
                                          Setting{"1", true}, Setting{"yes", true}));
 
+// An MFC regular DLL's application that fails as the library loads and
+// unloads: the load still succeeds, and each failure is said.
+void LoadAndFreeFailingDllAndExit() {
+  HMODULE h = LoadLibraryA("./libzrtest_failingdll.so");
+  if (h == nullptr || GetProcAddress(h, "FailingDll_Loaded") == nullptr) std::_Exit(2);
+  FreeLibrary(h);
+  std::fflush(stderr);
+  std::_Exit(0);
+}
+
+TEST(DebugOutputOfRegularDlls, SaysWhenTheApplicationFailsToStartOrStop) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("ZR_DEBUG_OUTPUT", "1", 1);
+  setenv("ZRTEST_FAILING_DLL", "false", 1);
+  EXPECT_EXIT(LoadAndFreeFailingDllAndExit(), testing::ExitedWithCode(0),
+              testing::Eq(std::string("winplat: InitInstance returned FALSE; the library stays loaded\n"
+                                      "winplat: ExitInstance threw; the exception was stopped\n")));
+  setenv("ZRTEST_FAILING_DLL", "throw", 1);
+  EXPECT_EXIT(LoadAndFreeFailingDllAndExit(), testing::ExitedWithCode(0),
+              testing::Eq(std::string("winplat: InitInstance threw; the exception was stopped and the library "
+                                      "stays loaded\n"
+                                      "winplat: ExitInstance threw; the exception was stopped\n")));
+}
+
 }  // namespace

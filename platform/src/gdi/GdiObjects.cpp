@@ -16,7 +16,6 @@ HANDLE HandleTable::Add(std::unique_ptr<Object> obj) {
   const bool stockGdi = obj->stock && IsGdiKind(obj->kind);
   const size_t used = m_entries.size() - 1 - m_freeCount;
   if (stockGdi ? used >= kMaxEntries - 1 : used - m_stockGdi >= kMaxEntries - 1 - kStockReserve) return nullptr;
-  if (stockGdi) ++m_stockGdi;
   size_t i;
   if (m_freeCount > kMinFree || (m_freeCount > 0 && m_entries.size() == kMaxEntries)) {
     i = m_freeHead;
@@ -25,9 +24,14 @@ HANDLE HandleTable::Add(std::unique_ptr<Object> obj) {
     --m_freeCount;
   } else {
     i = m_entries.size();
-    m_entries.emplace_back();
+    try {
+      m_entries.emplace_back();
+    } catch (const std::bad_alloc &) {
+      return nullptr;
+    }
     m_entries[i].handle = kGeneration | i;
   }
+  if (stockGdi) ++m_stockGdi;
   Entry &e = m_entries[i];
   e.nextFree = kNoEntry;
   Object *o = obj.get();

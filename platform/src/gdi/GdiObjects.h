@@ -96,9 +96,9 @@ class HandleTable {
     return *table;
   }
 
-  // The object's handle, or NULL when the table is full: as on Windows, a
-  // process has at most 65,535 handles, a few of them kept for the stock
-  // objects, which can always be made.
+  // The object's handle, or NULL when the table is full (or its memory is
+  // not there): as on Windows, a process has at most 65,535 handles, a few
+  // of them kept for the stock objects, which can always be made.
   HANDLE Add(std::unique_ptr<Object> obj);
   Object *Find(HANDLE h) const {
     const uintptr_t value = reinterpret_cast<uintptr_t>(h);
@@ -117,10 +117,9 @@ class HandleTable {
   DWORD GdiCount() const { return m_gdiCount; }
   DWORD UserCount() const { return m_userCount; }
 
+ private:
   static const size_t kMaxEntries = 0x10000;  // entry 0 is never used
   static const size_t kStockReserve = 32;     // more than there are stock objects
-
- private:
   static const uintptr_t kIndexMask = 0xFFFF;
   static const uintptr_t kGeneration = 0x10000;  // one step of the generation
   // A freed entry waits behind this many others before it is used again, so
