@@ -118,6 +118,8 @@ done
 
 prefix=$(mktemp -d)
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEARCH=win32 DISPLAY=$display
+# A probe that crashes ends at once with its exit status, without a debugger.
+export WINEDLLOVERRIDES=winedbg.exe=d
 # Wine takes its ANSI code page from the locale's name: zh_CN gives 936, as on
 # the traders' systems, whether or not glibc has that locale built.
 wine_locale=zh_CN.UTF-8

@@ -162,10 +162,30 @@ TEST(GdiPixel, SetAndGetInsideTheClipOnly) {
   RECT box{};
   EXPECT_EQ(GetClipBox(c.dc(), &box), SIMPLEREGION);
   EXPECT_EQ(box.right, 2);
+  // Corners in any order name the same rectangle; a clip cut to nothing is a null region.
+  EXPECT_EQ(IntersectClipRect(c.dc(), 2, 2, 1, 0), SIMPLEREGION);
+  EXPECT_EQ(GetClipBox(c.dc(), &box), SIMPLEREGION);
+  EXPECT_EQ(box.left, 1);
+  EXPECT_EQ(box.top, 0);
+  EXPECT_EQ(box.right, 2);
+  EXPECT_EQ(box.bottom, 2);
+  EXPECT_EQ(IntersectClipRect(c.dc(), 5, 5, 6, 6), NULLREGION);
   // A new memory DC holds a 1 x 1 bitmap of its own.
   HDC fresh = CreateCompatibleDC(NULL);
   EXPECT_NE(GetPixel(fresh, 0, 0), CLR_INVALID);
   EXPECT_EQ(GetPixel(fresh, 1, 0), CLR_INVALID);
+  DeleteDC(fresh);
+}
+
+TEST(GdiDeviceCaps, EveryDcReportsTheDisplayWhateverItsBitmap) {
+  HDC fresh = CreateCompatibleDC(NULL);
+  Canvas c(7, 5);
+  for (HDC dc : {fresh, c.dc()}) {
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 32);
+  }
+  EXPECT_EQ(GetDeviceCaps(NULL, BITSPIXEL), 0);
   DeleteDC(fresh);
 }
 

@@ -1,5 +1,6 @@
 #include "gdi/DeviceContext.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "internal/approximation.h"
@@ -201,10 +202,12 @@ WINGDIAPI int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
   return IsEmpty(*lprect) ? NULLREGION : SIMPLEREGION;
 }
 
+// The rectangle's corners may come in any order, as on Windows.
 WINGDIAPI int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
   DC *dc = FindDC(hdc);
   if (!dc) return ERROR;
-  dc->clip = Intersect(dc->clip, RECT{left, top, right, bottom});
+  dc->clip = Intersect(dc->clip, RECT{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                                      std::max(top, bottom)});
   return IsEmpty(DeviceClip(*dc)) ? NULLREGION : SIMPLEREGION;
 }
 
@@ -212,9 +215,11 @@ WINGDIAPI int WINAPI GetDeviceCaps(HDC hdc, int index) {
   DC *dc = FindDC(hdc);
   if (!dc) return 0;
   switch (index) {
-    case HORZRES: return dc->surface ? dc->surface->width : 0;
-    case VERTRES: return dc->surface ? dc->surface->height : 0;
-    case BITSPIXEL: return dc->bitmap ? dc->bitmap->bitsPixel : 32;
+    // Every DC here is on the display, and Windows reports the display's
+    // size and depth for each, memory DCs included, whatever their bitmap.
+    case HORZRES: return GetSystemMetrics(SM_CXSCREEN);
+    case VERTRES: return GetSystemMetrics(SM_CYSCREEN);
+    case BITSPIXEL: return 32;
     case LOGPIXELSX:
     case LOGPIXELSY: return 96;
     default:
