@@ -319,3 +319,63 @@ TEST(TextFonts, ExtremeHeightsGiveCappedFontsThatStillDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+// What DrawText returns and measures, case by case: the return value is the
+// offset from the rectangle's top to the bottom of the text, so with
+// DT_VCENTER or DT_BOTTOM it counts the space above the line too, and
+// DT_CALCRECT's bottom follows it.
+TEST(TextDraw, ReturnsTheOffsetToTheBottomOfTheTextAndMeasuresTheSame) {
+  FontCanvas c(160, 90, -12, "WenQuanYi Zen Hei Sharp");
+  const int line = c.Metrics().tmHeight;  // 16
+  ASSERT_EQ(line, 16);
+  struct Case {
+    const char *text;
+    int count, top, bottom;
+    UINT format;
+    int ret, calcBottom;
+  } cases[] = {
+      {"\xCC\xD7", -1, 10, 70, DT_LEFT, 16, 26},
+      {"\xCC\xD7", -1, 10, 70, DT_SINGLELINE | DT_VCENTER, 38, 48},  // (10 + 70 - 16) / 2 = 32
+      {"\xCC\xD7", -1, 10, 70, DT_SINGLELINE | DT_BOTTOM, 60, 70},
+      {"\xCC\xD7", -1, 10, 15, DT_SINGLELINE | DT_VCENTER, 10, 20},  // 9 / 2 = 4: six rows above the top
+      {"\xCC\xD7", -1, 10, 33, DT_SINGLELINE | DT_VCENTER, 19, 29},
+      {"\xCC\xD7", -1, 10, 70, DT_VCENTER, 16, 26},  // without DT_SINGLELINE: at the top
+      {"1\n2\n3\n4", -1, 10, 25, DT_LEFT, 16, 74},   // the lines below the bottom are not drawn
+      {"1\n2\n3\n4", -1, 10, 27, DT_LEFT, 32, 74},
+      {"1\n2\n3\n4", -1, 10, 25, DT_NOCLIP, 64, 74},
+      {"", -1, 10, 70, DT_LEFT, 16, 10},             // empty: a line high, measured empty
+      {"", -1, 10, 70, DT_SINGLELINE | DT_BOTTOM, 16, 26},
+      {"\xCC\xD7", 0, 10, 70, DT_LEFT, 0, 70},       // a count of 0: nothing, the rectangle kept
+      {"\xCC\xD7", -7, 10, 70, DT_LEFT, 16, 26},     // any negative count reads up to the NUL
+  };
+  for (const Case &k : cases) {
+    RECT r{20, k.top, 140, k.bottom};
+    EXPECT_EQ(DrawTextA(c.dc(), k.text, k.count, &r, k.format), k.ret) << k.text << " " << k.format << " " << k.bottom;
+    RECT calc{20, k.top, 140, k.bottom};
+    DrawTextA(c.dc(), k.text, k.count, &calc, k.format | DT_CALCRECT);
+    EXPECT_EQ(calc.bottom, k.calcBottom) << k.text << " " << k.format << " " << k.bottom;
+  }
+}
+
+// Centred text starts at (left + right - width) / 2, the half rounded
+// towards zero, also when that lands left of zero.
+TEST(TextDraw, CentredTextWiderThanItsRectangleRoundsTowardsZero) {
+  const char text[] = "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3";  // 48 pixels
+  FontCanvas ref(100, 30, -12, "WenQuanYi Zen Hei Sharp");
+  RECT at10{10, 0, 100, 30};
+  DrawTextA(ref.dc(), text, -1, &at10, DT_LEFT);
+  const int inkRightFromPen = InkBounds(ref.dc(), RECT{0, 0, 100, 30}, kWhite).right - 10;
+  struct Case {
+    int left, right, pen;
+  } cases[] = {{-7, 14, -20}, {-7, 13, -21}, {-8, 13, -21}, {1, 20, -13}, {0, 21, -13}};
+  for (const Case &k : cases) {
+    FontCanvas c(100, 30, -12, "WenQuanYi Zen Hei Sharp");
+    RECT r{k.left, 0, k.right, 30};
+    DrawTextA(c.dc(), text, -1, &r, DT_CENTER | DT_NOCLIP);
+    EXPECT_EQ(InkBounds(c.dc(), RECT{0, 0, 100, 30}, kWhite).right, k.pen + inkRightFromPen) << k.left << " " << k.right;
+  }
+}
+
+}  // namespace
