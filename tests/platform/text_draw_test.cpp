@@ -119,6 +119,26 @@ TEST(TextFonts, PitchFamilyCharacterRangeAndCharsetOfTheFace) {
   }
 }
 
+// The two faces the terminal offers are two faces: 宋体 a Song (Ming) face,
+// monospaced in its Latin letters; 微软雅黑 a Hei one.
+TEST(TextFonts, SongAndHeiNamesRealiseDifferentFaces) {
+  FontCanvas song(4, 4, -12, kSongTi), hei(4, 4, -12, "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA" /* 微软雅黑 */);
+  const TEXTMETRICA s = song.Metrics(), h = hei.Metrics();
+  EXPECT_EQ(s.tmPitchAndFamily & 0xF0, FF_MODERN);
+  EXPECT_EQ(s.tmWeight, 300);
+  EXPECT_EQ(h.tmWeight, 500);
+  SIZE songDigits{}, heiDigits{};
+  GetTextExtentPoint32A(song.dc(), "0123456789", 10, &songDigits);
+  GetTextExtentPoint32A(hei.dc(), "0123456789", 10, &heiDigits);
+  EXPECT_EQ(songDigits.cx, 60);  // half an em each
+  for (const char *name : {"\xD0\xC2\xCB\xCE\xCC\xE5" /* 新宋体 */, "SimSun"}) {
+    FontCanvas other(4, 4, -12, name);
+    EXPECT_EQ(other.Metrics().tmWeight, 300) << name;
+  }
+  FontCanvas simhei(4, 4, -12, "\xBA\xDA\xCC\xE5" /* 黑体 */);
+  EXPECT_EQ(simhei.Metrics().tmWeight, 500);
+}
+
 // The order list's rows are 20 pixels with 2 pixels kept free above and
 // below the text: 仓, whose bottom stroke tells it from 仑, must fit
 // whole in the 16 between (平 may lose the tip of its stem).
