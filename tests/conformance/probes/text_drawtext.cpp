@@ -122,6 +122,8 @@ int main() {
         RECT narrow = {left, 10, left + width, 40};
         Call(face, probe::Format("wide.center.left%d.w%d", left, width).c_str(), "IF2501 12.50", -1, narrow,
              DT_CENTER | DT_NOCLIP);
+        Call(face, probe::Format("widegbk.center.left%d.w%d", left, width).c_str(),
+             "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3", -1, narrow, DT_CENTER | DT_NOCLIP);
       }
     }
     // Vertical centring with odd and even spare rows, and a rectangle
