@@ -11,15 +11,16 @@ namespace plat::text {
 void TextLayout::AddLine(RealFont &font, const char *bytes, size_t n, long markByte) {
   Line line;
   line.first = m_cps.size();
-  DecodeGbk(bytes, n, m_decoded, markByte < 0 ? nullptr : &m_starts);
+  // The first line decodes straight into the layout's code points; later
+  // ones are decoded apart and appended.
+  std::vector<uint32_t> &out = m_cps.empty() ? m_cps : m_decoded;
+  DecodeGbk(bytes, n, out, markByte < 0 ? nullptr : &m_starts);
   if (markByte >= 0)
     for (size_t i = 0; i < m_starts.size(); ++i)
       if (m_starts[i] == static_cast<size_t>(markByte)) line.mark = static_cast<long>(i);
-  line.count = m_decoded.size();
-  for (uint32_t cp : m_decoded) {
-    m_cps.push_back(cp);
-    line.width += font.GlyphOf(cp).advance;
-  }
+  if (&out != &m_cps) m_cps.insert(m_cps.end(), out.begin(), out.end());
+  line.count = m_cps.size() - line.first;
+  for (size_t i = line.first; i < m_cps.size(); ++i) line.width += font.GlyphOf(m_cps[i]).advance;
   m_lines.push_back(line);
 }
 
