@@ -119,6 +119,28 @@ TEST(TextFonts, PitchFamilyCharacterRangeAndCharsetOfTheFace) {
   }
 }
 
+// At the sizes of a face's bitmap strikes the glyphs advance by the strike's
+// own widths, and what is measured is what is drawn: '0' of WenQuanYi Zen
+// Hei Sharp is 6 pixels in its 12-pixel strike (its outline would give 7).
+// An empty string has no extent at all.
+TEST(TextFonts, StrikeGlyphsAreMeasuredByTheAdvancesTheyAreDrawnWith) {
+  FontCanvas c(100, 30, -12, "WenQuanYi Zen Hei Sharp");
+  SIZE one{}, ten{}, empty{-1, -1};
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), "0", 1, &one));
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), "0000000000", 10, &ten));
+  EXPECT_EQ(one.cx, 6);
+  EXPECT_EQ(ten.cx, 60);
+  TextOutA(c.dc(), 10, 5, "0", 1);
+  const RECT first = InkBounds(c.dc(), RECT{0, 0, 100, 30}, kWhite);
+  FontCanvas d(100, 30, -12, "WenQuanYi Zen Hei Sharp");
+  TextOutA(d.dc(), 10, 5, "00", 2);
+  const RECT both = InkBounds(d.dc(), RECT{0, 0, 100, 30}, kWhite);
+  EXPECT_EQ(both.right - first.right, one.cx);
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), "", 0, &empty));
+  EXPECT_EQ(empty.cx, 0);
+  EXPECT_EQ(empty.cy, 0);
+}
+
 // The two faces the terminal offers are two faces: 宋体 a Song (Ming) face,
 // monospaced in its Latin letters; 微软雅黑 a Hei one.
 TEST(TextFonts, SongAndHeiNamesRealiseDifferentFaces) {
