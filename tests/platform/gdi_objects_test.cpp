@@ -132,7 +132,7 @@ TEST(GdiObjects, HandlesOfTheWrongKindOrMadeUpFailQuietly) {
   EXPECT_FALSE(LineTo(static_cast<HDC>(bogus), 1, 1));
   EXPECT_EQ(GetPixel(static_cast<HDC>(bogus), 0, 0), CLR_INVALID);
   EXPECT_EQ(DrawTextA(dc, NULL, 3, &r, DT_LEFT), 0);
-  EXPECT_EQ(DrawTextA(dc, "x", -2, &r, DT_LEFT), 0);
+  EXPECT_EQ(DrawTextA(dc, "x", 0, &r, DT_LEFT), 0);  // nothing to draw
   EXPECT_FALSE(DrawIcon(dc, 0, 0, static_cast<HICON>(bogus)));
   EXPECT_EQ(GetObjectType(bogus), 0u);
   EXPECT_EQ(CreatePen(99, 1, 0), nullptr);

@@ -119,6 +119,48 @@ TEST(TextFonts, PitchFamilyCharacterRangeAndCharsetOfTheFace) {
   }
 }
 
+// At the sizes of a face's bitmap strikes the glyphs advance by the strike's
+// own widths, and what is measured is what is drawn: '0' of WenQuanYi Zen
+// Hei Sharp is 6 pixels in its 12-pixel strike (its outline would give 7).
+// An empty string has no extent at all.
+TEST(TextFonts, StrikeGlyphsAreMeasuredByTheAdvancesTheyAreDrawnWith) {
+  FontCanvas c(100, 30, -12, "WenQuanYi Zen Hei Sharp");
+  SIZE one{}, ten{}, empty{-1, -1};
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), "0", 1, &one));
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), "0000000000", 10, &ten));
+  EXPECT_EQ(one.cx, 6);
+  EXPECT_EQ(ten.cx, 60);
+  TextOutA(c.dc(), 10, 5, "0", 1);
+  const RECT first = InkBounds(c.dc(), RECT{0, 0, 100, 30}, kWhite);
+  FontCanvas d(100, 30, -12, "WenQuanYi Zen Hei Sharp");
+  TextOutA(d.dc(), 10, 5, "00", 2);
+  const RECT both = InkBounds(d.dc(), RECT{0, 0, 100, 30}, kWhite);
+  EXPECT_EQ(both.right - first.right, one.cx);
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), "", 0, &empty));
+  EXPECT_EQ(empty.cx, 0);
+  EXPECT_EQ(empty.cy, 0);
+}
+
+// The two faces the terminal offers are two faces: 宋体 a Song (Ming) face,
+// monospaced in its Latin letters; 微软雅黑 a Hei one.
+TEST(TextFonts, SongAndHeiNamesRealiseDifferentFaces) {
+  FontCanvas song(4, 4, -12, kSongTi), hei(4, 4, -12, "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA" /* 微软雅黑 */);
+  const TEXTMETRICA s = song.Metrics(), h = hei.Metrics();
+  EXPECT_EQ(s.tmPitchAndFamily & 0xF0, FF_MODERN);
+  EXPECT_EQ(s.tmWeight, 300);
+  EXPECT_EQ(h.tmWeight, 500);
+  SIZE songDigits{}, heiDigits{};
+  GetTextExtentPoint32A(song.dc(), "0123456789", 10, &songDigits);
+  GetTextExtentPoint32A(hei.dc(), "0123456789", 10, &heiDigits);
+  EXPECT_EQ(songDigits.cx, 60);  // half an em each
+  for (const char *name : {"\xD0\xC2\xCB\xCE\xCC\xE5" /* 新宋体 */, "SimSun"}) {
+    FontCanvas other(4, 4, -12, name);
+    EXPECT_EQ(other.Metrics().tmWeight, 300) << name;
+  }
+  FontCanvas simhei(4, 4, -12, "\xBA\xDA\xCC\xE5" /* 黑体 */);
+  EXPECT_EQ(simhei.Metrics().tmWeight, 500);
+}
+
 // The order list's rows are 20 pixels with 2 pixels kept free above and
 // below the text: 仓, whose bottom stroke tells it from 仑, must fit
 // whole in the 16 between (平 may lose the tip of its stem).
@@ -315,6 +357,66 @@ TEST(TextFonts, ExtremeHeightsGiveCappedFontsThatStillDraw) {
     EXPECT_LE(tm.tmHeight - tm.tmInternalLeading, 513) << height;  // the leading is rounded on its own
     RECT r{0, 0, 50, 50};
     EXPECT_EQ(DrawTextA(c.dc(), "1", 1, &r, DT_LEFT), tm.tmHeight) << height;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What DrawText returns and measures, case by case: the return value is the
+// offset from the rectangle's top to the bottom of the text, so with
+// DT_VCENTER or DT_BOTTOM it counts the space above the line too, and
+// DT_CALCRECT's bottom follows it.
+TEST(TextDraw, ReturnsTheOffsetToTheBottomOfTheTextAndMeasuresTheSame) {
+  FontCanvas c(160, 90, -12, "WenQuanYi Zen Hei Sharp");
+  const int line = c.Metrics().tmHeight;  // 16
+  ASSERT_EQ(line, 16);
+  struct Case {
+    const char *text;
+    int count, top, bottom;
+    UINT format;
+    int ret, calcBottom;
+  } cases[] = {
+      {"\xCC\xD7", -1, 10, 70, DT_LEFT, 16, 26},
+      {"\xCC\xD7", -1, 10, 70, DT_SINGLELINE | DT_VCENTER, 38, 48},  // (10 + 70 - 16) / 2 = 32
+      {"\xCC\xD7", -1, 10, 70, DT_SINGLELINE | DT_BOTTOM, 60, 70},
+      {"\xCC\xD7", -1, 10, 15, DT_SINGLELINE | DT_VCENTER, 10, 20},  // 9 / 2 = 4: six rows above the top
+      {"\xCC\xD7", -1, 10, 33, DT_SINGLELINE | DT_VCENTER, 19, 29},
+      {"\xCC\xD7", -1, 10, 70, DT_VCENTER, 16, 26},  // without DT_SINGLELINE: at the top
+      {"1\n2\n3\n4", -1, 10, 25, DT_LEFT, 16, 74},   // the lines below the bottom are not drawn
+      {"1\n2\n3\n4", -1, 10, 27, DT_LEFT, 32, 74},
+      {"1\n2\n3\n4", -1, 10, 25, DT_NOCLIP, 64, 74},
+      {"", -1, 10, 70, DT_LEFT, 16, 10},             // empty: a line high, measured empty
+      {"", -1, 10, 70, DT_SINGLELINE | DT_BOTTOM, 16, 26},
+      {"\xCC\xD7", 0, 10, 70, DT_LEFT, 0, 70},       // a count of 0: nothing, the rectangle kept
+      {"\xCC\xD7", -7, 10, 70, DT_LEFT, 16, 26},     // any negative count reads up to the NUL
+  };
+  for (const Case &k : cases) {
+    RECT r{20, k.top, 140, k.bottom};
+    EXPECT_EQ(DrawTextA(c.dc(), k.text, k.count, &r, k.format), k.ret) << k.text << " " << k.format << " " << k.bottom;
+    RECT calc{20, k.top, 140, k.bottom};
+    DrawTextA(c.dc(), k.text, k.count, &calc, k.format | DT_CALCRECT);
+    EXPECT_EQ(calc.bottom, k.calcBottom) << k.text << " " << k.format << " " << k.bottom;
+  }
+}
+
+// Centred text starts at (left + right - width) / 2, the half rounded
+// towards zero, also when that lands left of zero.
+TEST(TextDraw, CentredTextWiderThanItsRectangleRoundsTowardsZero) {
+  const char text[] = "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3";  // 48 pixels
+  FontCanvas ref(100, 30, -12, "WenQuanYi Zen Hei Sharp");
+  RECT at10{10, 0, 100, 30};
+  DrawTextA(ref.dc(), text, -1, &at10, DT_LEFT);
+  const int inkRightFromPen = InkBounds(ref.dc(), RECT{0, 0, 100, 30}, kWhite).right - 10;
+  struct Case {
+    int left, right, pen;
+  } cases[] = {{-7, 14, -20}, {-7, 13, -21}, {-8, 13, -21}, {1, 20, -13}, {0, 21, -13}};
+  for (const Case &k : cases) {
+    FontCanvas c(100, 30, -12, "WenQuanYi Zen Hei Sharp");
+    RECT r{k.left, 0, k.right, 30};
+    DrawTextA(c.dc(), text, -1, &r, DT_CENTER | DT_NOCLIP);
+    EXPECT_EQ(InkBounds(c.dc(), RECT{0, 0, 100, 30}, kWhite).right, k.pen + inkRightFromPen) << k.left << " " << k.right;
   }
 }
 

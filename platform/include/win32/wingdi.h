@@ -197,16 +197,14 @@ typedef struct _GRADIENT_RECT {
 #define GRADIENT_FILL_RECT_H 0x00000000
 #define GRADIENT_FILL_RECT_V 0x00000001
 
-// ---- DrawTextA ----
+// ---- DrawTextA: the format flags the platform implements ----
 #define DT_TOP 0x00000000
 #define DT_LEFT 0x00000000
 #define DT_CENTER 0x00000001
 #define DT_RIGHT 0x00000002
 #define DT_VCENTER 0x00000004
 #define DT_BOTTOM 0x00000008
-#define DT_WORDBREAK 0x00000010
 #define DT_SINGLELINE 0x00000020
-#define DT_EXPANDTABS 0x00000040
 #define DT_NOCLIP 0x00000100
 #define DT_CALCRECT 0x00000400
 #define DT_NOPREFIX 0x00000800

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "internal/surface.h"
+#include "text/TextLayout.h"
 
 class CObject;
 
@@ -78,6 +79,7 @@ struct DC : Object {
   COLORREF textColor = RGB(0, 0, 0);
   COLORREF bkColor = RGB(255, 255, 255);
   int bkMode = OPAQUE;
+  plat::text::TextLayout textLayout;  // DrawTextA's lines, its buffers reused call after call
   POINT pos{0, 0};
   COLORREF dcBrushColor = RGB(255, 255, 255);
   COLORREF dcPenColor = RGB(0, 0, 0);

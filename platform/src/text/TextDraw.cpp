@@ -9,6 +9,7 @@
 #include "gdi/PixelEngine.h"
 #include "text/FontEngine.h"
 #include "text/GbkDecoder.h"
+#include "text/TextLayout.h"
 
 using namespace plat::gdi;
 using plat::text::RealFont;
@@ -63,7 +64,7 @@ int RunWidth(RealFont &font, const std::vector<uint32_t> &cps) {
 // Draws one line of text with its cell's top-left corner at (x, y), clipped
 // to clip. width is the run's width (RunWidth of cps); mark is the index of
 // the character that gets a prefix underline, or -1.
-void DrawRun(DC &dc, RealFont &font, const std::vector<uint32_t> &cps, int width, int x, int y, const RECT &clip,
+void DrawRun(DC &dc, RealFont &font, const uint32_t *cps, size_t count, int width, int x, int y, const RECT &clip,
              long mark) {
   if (IsEmpty(clip)) return;
   plat::Surface &s = *dc.surface;
@@ -79,7 +80,7 @@ void DrawRun(DC &dc, RealFont &font, const std::vector<uint32_t> &cps, int width
   };
   const int baseline = y + m.ascent;
   int pen = x;
-  for (size_t i = 0; i < cps.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const plat::text::Glyph &g = font.GlyphOf(cps[i]);
     const int gx = pen + g.left, gy = baseline - g.top;
     if (gx >= clip.left && gx + g.width <= clip.right && gy >= clip.top && gy + g.height <= clip.bottom) {
@@ -104,18 +105,30 @@ void DrawRun(DC &dc, RealFont &font, const std::vector<uint32_t> &cps, int width
   if (dc.font->lf.lfStrikeOut) hline(x, x + width, baseline - m.emPixels / 3);
 }
 
-// A negative count means the string ends at its NUL (-1 only, as Windows
-// reads it); other negatives are refused.
+// A negative count means the string ends at its NUL (Windows documents -1
+// and reads every negative count so).
 bool Length(LPCSTR s, int c, size_t &n) {
   n = 0;
   if (!s) return c == 0;
-  if (c == -1) {
-    n = strlen(s);
-    return true;
-  }
-  if (c < 0) return false;
-  n = static_cast<size_t>(c);
+  n = c < 0 ? strlen(s) : static_cast<size_t>(c);
   return true;
+}
+
+// Where DrawText puts the top of its single line: DT_BOTTOM on the bottom
+// edge, DT_VCENTER midway with the half rounded towards zero, as the left
+// edge of centred text is.
+int SingleLineTop(const RECT &rc, UINT format, int lineHeight) {
+  if (format & DT_BOTTOM) return rc.bottom - lineHeight;
+  if (format & DT_VCENTER) return (rc.top + rc.bottom - lineHeight) / 2;
+  return rc.top;
+}
+
+int LineLeft(const RECT &rc, UINT format, int width) {
+  // Text wider than its rectangle is centred all the same; the clip cuts
+  // both sides.
+  if (format & DT_CENTER) return (rc.left + rc.right - width) / 2;
+  if (format & DT_RIGHT) return rc.right - width;
+  return rc.left;
 }
 
 }  // namespace
@@ -127,7 +140,7 @@ WINGDIAPI BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
   if (!font) return FALSE;
   std::vector<uint32_t> cps;
   plat::text::DecodeGbk(lpString, static_cast<size_t>(c), cps);
-  DrawRun(*dc, *font, cps, RunWidth(*font, cps), Tame(x), Tame(y), DeviceClip(*dc), -1);
+  DrawRun(*dc, *font, cps.data(), cps.size(), RunWidth(*font, cps), Tame(x), Tame(y), DeviceClip(*dc), -1);
   return TRUE;
 }
 
@@ -191,109 +204,42 @@ WINGDIAPI int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName) {
   return n + 1;
 }
 
+// Returns the height of the text drawn; with DT_VCENTER or DT_BOTTOM (and
+// DT_SINGLELINE) the offset from the rectangle's top to the bottom of the
+// text instead. DT_CALCRECT measures the same height and widest line into
+// the rectangle and draws nothing. Lines that would start below the
+// rectangle's bottom are neither drawn nor counted, unless DT_NOCLIP.
 WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
   DC *dc = FindDC(hdc);
   size_t n = 0;
-  if (!dc || !lprc || !Length(lpchText, cchText, n)) return 0;
+  if (!dc || !lprc || !Length(lpchText, cchText, n) || cchText == 0) return 0;
   RealFont *font = FontOf(*dc);
   if (!font) return 0;
   const int lineHeight = font->Metrics().height;
-
-  // Lines end at CR, LF or CR-LF unless DT_SINGLELINE; "&x" marks x with an
-  // underline and "&&" is one "&" unless DT_NOPREFIX. The lines and their
-  // code points live in buffers kept from call to call (GDI runs on the UI
-  // thread only, and nothing here calls out), so a paint's many short texts
-  // allocate nothing.
-  struct Line {
-    std::vector<uint32_t> cps;
-    long mark = -1;
-    int width = 0;
-  };
-  static std::vector<Line> s_lines;
-  static std::string s_bytes;
-  static std::vector<size_t> s_starts;
-  size_t lineCount = 0;
-  auto newLine = [&]() -> Line & {
-    if (lineCount == s_lines.size()) s_lines.emplace_back();
-    Line &line = s_lines[lineCount++];
-    line.mark = -1;
-    line.width = 0;
-    return line;
-  };
-  const bool lineBreaks = !(format & DT_SINGLELINE), prefixes = !(format & DT_NOPREFIX);
-  const bool breaks = n > 0 && lineBreaks && (memchr(lpchText, '\r', n) || memchr(lpchText, '\n', n));
-  const bool plain = n == 0 || (!breaks && !(prefixes && memchr(lpchText, '&', n)));
-  if (plain) {
-    Line &line = newLine();
-    plat::text::DecodeGbk(n ? lpchText : "", n, line.cps);
-    line.width = RunWidth(*font, line.cps);
-  } else {
-    std::string &bytes = s_bytes;
-    bytes.clear();
-    long markByte = -1;
-    auto finish = [&](Line &line) {
-      if (markByte < 0) {
-        plat::text::DecodeGbk(bytes.data(), bytes.size(), line.cps);
-      } else {
-        plat::text::DecodeGbk(bytes.data(), bytes.size(), line.cps, &s_starts);
-        for (size_t i = 0; i < s_starts.size(); ++i)
-          if (s_starts[i] == static_cast<size_t>(markByte)) line.mark = static_cast<long>(i);
-      }
-      line.width = RunWidth(*font, line.cps);
-      bytes.clear();
-      markByte = -1;
-    };
-    Line *line = &newLine();
-    for (size_t i = 0; i < n; ++i) {
-      const char ch = lpchText[i];
-      if (lineBreaks && (ch == '\r' || ch == '\n')) {
-        if (ch == '\r' && i + 1 < n && lpchText[i + 1] == '\n') ++i;
-        finish(*line);
-        line = &newLine();
-        continue;
-      }
-      if (prefixes && ch == '&') {
-        if (i + 1 < n && lpchText[i + 1] == '&') {
-          bytes += '&';
-          ++i;
-        } else if (markByte < 0 && i + 1 < n) {
-          markByte = static_cast<long>(bytes.size());
-        }
-        continue;
-      }
-      bytes += ch;
-    }
-    finish(*line);
-  }
-  const Line *const lines = s_lines.data();
-  const Line *const linesEnd = lines + lineCount;
-
-  const int textHeight = lineHeight * static_cast<int>(lineCount);
-  if (format & DT_CALCRECT) {
-    int widest = 0;
-    for (const Line *l = lines; l != linesEnd; ++l) widest = std::max(widest, l->width);
-    lprc->right = Tame(lprc->left) + widest;
-    lprc->bottom = Tame(lprc->top) + textHeight;
-    return textHeight;
-  }
+  plat::text::TextLayout &layout = dc->textLayout;
+  layout.Build(*font, lpchText, n, (format & DT_SINGLELINE) != 0, !(format & DT_NOPREFIX));
 
   const RECT rc = Tame(*lprc);
-  int y = rc.top;
-  if (format & DT_SINGLELINE) {
-    if (format & DT_BOTTOM) y = rc.bottom - lineHeight;
-    else if (format & DT_VCENTER) y = rc.top + ((rc.bottom - rc.top) - lineHeight) / 2;
+  const bool single = (format & DT_SINGLELINE) != 0;
+  const int top = single ? SingleLineTop(rc, format, lineHeight) : rc.top;
+  const bool stopAtBottom = !(format & (DT_NOCLIP | DT_CALCRECT));
+  size_t lines = 1;
+  while (lines < layout.LineCount() && !(stopAtBottom && top + lineHeight * static_cast<int>(lines) >= rc.bottom))
+    ++lines;
+  // An empty text is one line high wherever it would go; measured, its
+  // rectangle has that height only as a single line.
+  const bool empty = n == 0;
+  const int height = empty ? lineHeight : top - rc.top + lineHeight * static_cast<int>(lines);
+  if (format & DT_CALCRECT) {
+    lprc->right = rc.left + layout.Widest();
+    lprc->bottom = rc.top + (empty && !single ? 0 : height);
+    return height;
   }
   const RECT clip = (format & DT_NOCLIP) ? DeviceClip(*dc) : Intersect(rc, DeviceClip(*dc));
-  for (const Line *pl = lines; pl != linesEnd; ++pl) {
-    const Line &l = *pl;
-    if (y > INT_MAX / 2) break;
-    int x = rc.left;
-    // Text wider than its rectangle is centred all the same; the clip cuts
-    // both sides. The halves round towards the left.
-    if (format & DT_CENTER) x = rc.left + (((rc.right - rc.left) - l.width) >> 1);
-    else if (format & DT_RIGHT) x = rc.right - l.width;
-    DrawRun(*dc, *font, l.cps, l.width, x, y, clip, l.mark);
-    y += lineHeight;
+  int y = top;
+  for (size_t i = 0; i < lines && y <= INT_MAX / 2; ++i, y += lineHeight) {
+    const plat::text::TextLayout::Line &l = layout.LineAt(i);
+    DrawRun(*dc, *font, layout.CodePoints(l), l.count, l.width, LineLeft(rc, format, l.width), y, clip, l.mark);
   }
-  return textHeight;
+  return height;
 }
