@@ -2,7 +2,7 @@
 // disabling and destroying the holder do to it.
 #include "user_log.h"
 
-using namespace probe;
+using namespace userlog;
 
 namespace {
 
@@ -25,8 +25,8 @@ int main() {
   PostMessageA(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-5, -3));
   PumpPosted();
   Line("capture.posted_mouse", Holder());
-  Line("capture.release", Fmt("ret=%d ", ReleaseCapture()) + Holder());
-  Line("capture.release_none", Fmt("ret=%d ", ReleaseCapture()) + Holder());
+  Line("capture.release", Format("ret=%d ", ReleaseCapture()) + Holder());
+  Line("capture.release_none", Format("ret=%d ", ReleaseCapture()) + Holder());
   Line("capture.set_bad", "prev=" + Name(SetCapture(reinterpret_cast<HWND>(0x7FFF0))) + " " + Holder());
 
   SetCapture(a);

@@ -4,12 +4,12 @@
 // its margin wide.
 #include "user_log.h"
 
-using namespace probe;
+using namespace userlog;
 
 namespace {
 
 void CALLBACK Proc(HWND hwnd, UINT msg, UINT_PTR id, DWORD) {
-  Token(Name(hwnd) + ":TIMERPROC:" + MsgName(msg) + Fmt(",%u", static_cast<unsigned>(id)));
+  Token(Name(hwnd) + ":TIMERPROC:" + MsgName(msg) + Format(",%u", static_cast<unsigned>(id)));
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ int main() {
   HWND v = Make("v", "Plain", WS_POPUP, 0, 0, 50, 50);
   Line("timer.setup");
 
-  Line("timer.set", Fmt("id1=%u id0=%u bad=%u kill_unknown=%d kill_other_window=%d",
+  Line("timer.set", Format("id1=%u id0=%u bad=%u kill_unknown=%d kill_other_window=%d",
                         static_cast<unsigned>(SetTimer(w, 1, 40, nullptr)),
                         static_cast<unsigned>(SetTimer(v, 0, 10000, nullptr)),
                         static_cast<unsigned>(SetTimer(reinterpret_cast<HWND>(0x7FFF0), 5, 40, nullptr)),
@@ -63,13 +63,13 @@ int main() {
   Sleep(40);
   MSG m;
   const BOOL got = PeekMessageA(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE);
-  Line("timer.thread", Fmt("nonzero=%d got=%d hwnd=%s id_match=%d", thread != 0, got,
+  Line("timer.thread", Format("nonzero=%d got=%d hwnd=%s id_match=%d", thread != 0, got,
                            got ? Name(m.hwnd).c_str() : "-", got && m.wParam == thread));
   KillTimer(nullptr, thread);
 
   SetTimer(v, 4, 20, nullptr);
   DestroyWindow(v);
-  Line("timer.destroyed", Fmt("kill=%d", KillTimer(v, 4)));
+  Line("timer.destroyed", Format("kill=%d", KillTimer(v, 4)));
   Sleep(40);
   Pump();
   Line("timer.destroyed_pump");
