@@ -95,6 +95,39 @@ TEST_F(Input, CaptureGetsEverythingSignedAndWithoutSetCursor) {
   EXPECT_EQ(nullptr, GetCapture());
 }
 
+// Taking the capture one holds tells the holder too; disabling a window
+// sends WM_CANCELMODE, whose default handling gives up its capture; a
+// window destroyed loses it untold.
+TEST_F(Input, CaptureIsToldAgainCancelledByDisablingAndGoesWithItsWindow) {
+  SetCapture(child);
+  rec.Clear();
+  EXPECT_EQ(child, SetCapture(child));
+  ASSERT_EQ(1u, rec.Of(WM_CAPTURECHANGED).size());
+  EXPECT_EQ(reinterpret_cast<LPARAM>(child), rec.Of(WM_CAPTURECHANGED)[0].lParam);
+
+  rec.Clear();
+  EnableWindow(child, FALSE);
+  EXPECT_EQ("CANCELMODE CAPTURECHANGED ENABLE", Names(rec.Messages(child)));
+  EXPECT_EQ(nullptr, GetCapture());
+  rec.Clear();
+  EnableWindow(top, FALSE);  // no capture: WM_CANCELMODE all the same
+  EXPECT_EQ("CANCELMODE ENABLE", Names(rec.Messages(top)));
+  EnableWindow(top, TRUE);
+  EnableWindow(child, TRUE);
+
+  // A window that answers WM_CANCELMODE itself keeps the capture.
+  rec.hook = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT *) { return m == WM_CANCELMODE; };
+  SetCapture(child);
+  EnableWindow(child, FALSE);
+  EXPECT_EQ(child, GetCapture());
+  rec.hook = nullptr;
+
+  rec.Clear();
+  EXPECT_TRUE(DestroyWindow(child));
+  EXPECT_TRUE(rec.Of(WM_CAPTURECHANGED).empty());
+  EXPECT_EQ(nullptr, GetCapture());
+}
+
 TEST_F(Input, ClassCursorComesBackAtEveryMove) {
   const HCURSOR classCursor = reinterpret_cast<HCURSOR>(GetClassLongPtrA(child, GCLP_HCURSOR));
   const HCURSOR own = reinterpret_cast<HCURSOR>(static_cast<uintptr_t>(0x4242));

@@ -50,6 +50,11 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGED:
       SendMoveAndSize(hWnd, reinterpret_cast<const WINDOWPOS *>(lParam));
       return 0;
+    // Ends the menu being tracked and gives up the capture this window holds.
+    case WM_CANCELMODE:
+      EndMenu();
+      if (GetCapture() == hWnd) ReleaseCapture();
+      return 0;
     case WM_CLOSE:
       DestroyWindow(hWnd);
       return 0;

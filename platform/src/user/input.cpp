@@ -218,13 +218,14 @@ UINT WINAPI SendInput(UINT cInputs, LPINPUT pInputs, int cbSize) {
   return n;
 }
 
-// WM_CAPTURECHANGED goes to the window that loses the capture.
+// WM_CAPTURECHANGED goes to the window that loses the capture; Windows
+// sends it to a window that takes the capture it already holds as well.
 HWND WINAPI SetCapture(HWND hWnd) {
   Wnd *w = FindWndRaw(hWnd);
   if (w == nullptr || w->destroying) return nullptr;
   const HWND prev = GetCapture();
   g_capture = hWnd;
-  if (prev && prev != hWnd) SendMessageA(prev, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
+  if (prev) SendMessageA(prev, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
   return prev;
 }
 
