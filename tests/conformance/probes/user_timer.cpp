@@ -42,6 +42,12 @@ int main() {
   Pump();
   Line("timer.killed");
 
+  SetTimer(w, 5, 0, nullptr);  // raised to the least interval
+  Sleep(40);
+  Pump();
+  KillTimer(w, 5);
+  Line("timer.zero_interval");
+
   SetTimer(w, 2, 20, Proc);
   Sleep(40);
   Pump();

@@ -120,6 +120,22 @@ void ShowMoveSize() {
   SetWindowPos(r, nullptr, 0, 0, 30, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Pump();
   Line("redraw.same");
+  MoveWindow(r, 100, 80, 40, 25, TRUE);
+  Line("redraw.movewindow_repaint");
+  Pump();
+  Line("redraw.movewindow_repaint_pump");
+  SetWindowPos(r, nullptr, 0, 0, 20, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Line("redraw.smaller");
+  Pump();
+  Line("redraw.smaller_pump");
+  SetWindowPos(r, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  Line("pos.framechanged");
+  Pump();
+  Line("pos.framechanged_pump");
+  SetWindowPos(r, nullptr, 104, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+  Line("pos.nosendchanging");
+  Pump();
+  Line("pos.nosendchanging_pump");
 
   ShowWindow(a, SW_HIDE);
   Line("hide.child", Alive(a));
@@ -168,6 +184,16 @@ void Painting() {
                                   static_cast<long>(got.bottom), GetUpdateRect(a, nullptr, FALSE)));
   Pump();
   Line("paint.validated_pump");
+  InvalidateRect(a, &ur, TRUE);
+  GetUpdateRect(a, nullptr, TRUE);
+  Line("paint.getupdaterect_erase");
+  Pump();
+  Line("paint.getupdaterect_erase_pump");
+  RECT band = {0, 0, 30, 10};
+  InvalidateRect(a, nullptr, TRUE);
+  ValidateRect(a, &band);
+  Pump();
+  Line("paint.validated_band_pump");
 
   PostMessageA(a, WM_USER, 0, 0);
   InvalidateRect(a, nullptr, FALSE);
