@@ -118,6 +118,8 @@ done
 
 prefix=$(mktemp -d)
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEARCH=win32 DISPLAY=$display
+# A probe that crashes ends at once with its exit status, without a debugger.
+export WINEDLLOVERRIDES=winedbg.exe=d
 # Wine takes its ANSI code page from the locale's name: zh_CN gives 936, as on
 # the traders' systems, whether or not glibc has that locale built.
 wine_locale=zh_CN.UTF-8
@@ -147,11 +149,11 @@ filter_output() {
 # ---- run ----
 for p in "${probes[@]}"; do
   rc=0
-  (cd "$native_bin" && timeout 120 "./probe_$p") >"$work/native/$p.raw" 2>"$work/native/$p.err" || rc=$?
+  (cd "$native_bin" && timeout 30 "./probe_$p") >"$work/native/$p.raw" 2>"$work/native/$p.err" || rc=$?
   filter_output <"$work/native/$p.raw" >"$work/native/$p.txt"
   echo "exit $rc" >>"$work/native/$p.txt"
   rc=0
-  (cd "$work/exe" && env LC_ALL=$wine_locale timeout 120 wine "./$p.exe") >"$work/wine/$p.raw" 2>"$work/wine/$p.err" || rc=$?
+  (cd "$work/exe" && env LC_ALL=$wine_locale timeout 30 wine "./$p.exe") >"$work/wine/$p.raw" 2>"$work/wine/$p.err" || rc=$?
   filter_output <"$work/wine/$p.raw" >"$work/wine/$p.txt"
   echo "exit $rc" >>"$work/wine/$p.txt"
 done

@@ -11,8 +11,11 @@
 
 namespace {
 
+// Stripe i of length: the weighted mean of the two 16-bit values, rounded
+// down whichever way the channel runs (a falling channel rounded towards its
+// start colour instead would turn one step late over more than 256 stripes).
 BYTE Channel(COLOR16 from, COLOR16 to, int64_t i, int64_t length) {
-  const int64_t v = from + (int64_t(to) - from) * i / length;
+  const int64_t v = (int64_t(from) * (length - i) + int64_t(to) * i) / length;
   return static_cast<BYTE>(v >> 8);
 }
 

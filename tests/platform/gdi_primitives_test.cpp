@@ -92,26 +92,46 @@ TEST(GdiFill, FillRectTakesLeftAndTopAndLeavesRightAndBottom) {
   Canvas c(5, 4);
   HBRUSH b = CreateSolidBrush(kInk);
   RECT r{1, 1, 4, 3};
-  FillRect(c.dc(), &r, b);
+  EXPECT_EQ(FillRect(c.dc(), &r, b), 1);
   EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 5, 4}, kLegend), ".....\n.###.\n.###.\n.....\n");
-  // Inverted and empty rectangles paint nothing; one far outside is cut to the bitmap.
+  // Empty rectangles paint nothing; one far outside is cut to the bitmap.
   c.Fill(RGB(255, 255, 255));
-  RECT inverted{4, 3, 1, 1}, empty{2, 2, 2, 3}, huge{-2000000000, -5, 2000000000, 1};
-  FillRect(c.dc(), &inverted, b);
+  RECT empty{2, 2, 2, 3}, huge{-2000000000, -5, 2000000000, 1};
   FillRect(c.dc(), &empty, b);
   FillRect(c.dc(), &huge, b);
   EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 5, 4}, kLegend), "#####\n.....\n.....\n.....\n");
   DeleteObject(b);
 }
 
+TEST(GdiFill, FillRectOfAnInvertedRectangleFillsFromEachSwappedEdgeMovedByOne) {
+  // As PatBlt with a negative width and height: right 1 and left 4 cover
+  // columns 2 to 4, bottom 0 and top 2 rows 1 and 2.
+  Canvas c(6, 4);
+  HBRUSH b = CreateSolidBrush(kInk);
+  RECT inverted{4, 2, 1, 0};
+  EXPECT_EQ(FillRect(c.dc(), &inverted, b), 1);
+  EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 6, 4}, kLegend), "......\n..###.\n..###.\n......\n");
+  DeleteObject(b);
+}
+
 TEST(GdiFill, FrameRectDrawsAOnePixelBorderInsideTheRectangle) {
   Canvas c(5, 5);
   HBRUSH b = CreateSolidBrush(kInk);
-  RECT r{0, 0, 4, 3}, line{1, 4, 4, 5}, inverted{3, 3, 1, 1};
-  FrameRect(c.dc(), &r, b);
-  FrameRect(c.dc(), &line, b);
-  FrameRect(c.dc(), &inverted, b);
+  RECT r{0, 0, 4, 3}, line{1, 4, 4, 5};
+  EXPECT_EQ(FrameRect(c.dc(), &r, b), 1);
+  EXPECT_EQ(FrameRect(c.dc(), &line, b), 1);
   EXPECT_EQ(Picture(c.dc(), RECT{0, 0, 5, 5}, kLegend), "####.\n#..#.\n####.\n.....\n.###.\n");
+  DeleteObject(b);
+}
+
+TEST(GdiFill, FrameRectOfAnEmptyOrInvertedRectangleDrawsNothingAndFails) {
+  Canvas c(6, 6);
+  HBRUSH b = CreateSolidBrush(kInk);
+  const RECT cases[] = {{2, 1, 2, 5}, {1, 3, 5, 3}, {3, 3, 3, 3}, {4, 1, 1, 5}, {1, 5, 5, 1}, {4, 4, 3, 3}};
+  for (const RECT &r : cases) {
+    EXPECT_EQ(FrameRect(c.dc(), &r, b), 0) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+    EXPECT_EQ(zrtest::InkBounds(c.dc(), RECT{0, 0, 6, 6}, RGB(255, 255, 255)).right, 0) << r.left << "," << r.top;
+  }
   DeleteObject(b);
 }
 
@@ -121,6 +141,8 @@ TEST(GdiFill, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
   HGDIOBJ oldPen = SelectObject(c.dc(), pen);
   HGDIOBJ oldBrush = SelectObject(c.dc(), GetStockObject(BLACK_BRUSH));
   Rectangle(c.dc(), 0, 0, 4, 4);
+  // The outline is a closed figure of lines: one of a single pixel has none.
+  EXPECT_TRUE(Rectangle(c.dc(), 4, 4, 5, 5));
   SelectObject(c.dc(), oldPen);
   SelectObject(c.dc(), oldBrush);
   DeleteObject(pen);
@@ -140,6 +162,14 @@ TEST(GdiPixel, SetAndGetInsideTheClipOnly) {
   RECT box{};
   EXPECT_EQ(GetClipBox(c.dc(), &box), SIMPLEREGION);
   EXPECT_EQ(box.right, 2);
+  // Corners in any order name the same rectangle; a clip cut to nothing is a null region.
+  EXPECT_EQ(IntersectClipRect(c.dc(), 2, 2, 1, 0), SIMPLEREGION);
+  EXPECT_EQ(GetClipBox(c.dc(), &box), SIMPLEREGION);
+  EXPECT_EQ(box.left, 1);
+  EXPECT_EQ(box.top, 0);
+  EXPECT_EQ(box.right, 2);
+  EXPECT_EQ(box.bottom, 2);
+  EXPECT_EQ(IntersectClipRect(c.dc(), 5, 5, 6, 6), NULLREGION);
   // A new memory DC holds a 1 x 1 bitmap of its own.
   HDC fresh = CreateCompatibleDC(NULL);
   EXPECT_NE(GetPixel(fresh, 0, 0), CLR_INVALID);
@@ -201,6 +231,82 @@ TEST(GdiBlit, CopiesBetweenBitmapsAndHonoursTheTargetClip) {
   EXPECT_EQ(Picture(dst.dc(), RECT{0, 0, 6, 6}, kLegend),
             "...???\n.##???\n.##???\n.##???\n.##???\n...???\n");
   EXPECT_FALSE(BitBlt(dst.dc(), 0, 0, 1, 1, reinterpret_cast<HDC>(0x1234), 0, 0, SRCCOPY));
+}
+
+struct ExtentCase {
+  const char *name;
+  int x, y, w, h;
+  const char *picture;
+};
+
+class NegativeExtentTest : public ::testing::TestWithParam<ExtentCase> {};
+
+// A negative extent runs back from the origin's own pixel: x 5, width -3
+// covers columns 3 to 5. PatBlt and BitBlt agree, and BitBlt moves its source
+// by the same amount, so nothing is mirrored.
+TEST_P(NegativeExtentTest, CoversTheOriginPixelAndThoseBeforeIt) {
+  const ExtentCase &e = GetParam();
+  Canvas pat(7, 4);
+  HBRUSH ink = CreateSolidBrush(kInk);
+  HGDIOBJ old = SelectObject(pat.dc(), ink);
+  EXPECT_TRUE(PatBlt(pat.dc(), e.x, e.y, e.w, e.h, PATCOPY));
+  SelectObject(pat.dc(), old);
+  DeleteObject(ink);
+  EXPECT_EQ(Picture(pat.dc(), RECT{0, 0, 7, 4}, kLegend), e.picture) << "PatBlt";
+
+  Canvas src(7, 4), blt(7, 4);
+  Number(src);
+  EXPECT_TRUE(BitBlt(blt.dc(), e.x, e.y, e.w, e.h, src.dc(), e.x, e.y, SRCCOPY));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 7; ++x) {
+      const bool inked = e.picture[y * 8 + x] == '#';
+      EXPECT_EQ(GetPixel(blt.dc(), x, y), inked ? RGB(x, y, 7) : RGB(255, 255, 255)) << "BitBlt at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gdi, NegativeExtentTest,
+    ::testing::Values(ExtentCase{"width", 5, 1, -3, 2, ".......\n...###.\n...###.\n.......\n"},
+                      ExtentCase{"height", 1, 2, 2, -2, ".......\n.##....\n.##....\n.......\n"},
+                      ExtentCase{"both", 2, 3, -2, -3, ".......\n.##....\n.##....\n.##....\n"},
+                      ExtentCase{"minus_one", 6, 0, -1, 1, "......#\n.......\n.......\n.......\n"},
+                      ExtentCase{"past_the_left_edge", 1, 0, -5, 1, "##.....\n.......\n.......\n.......\n"}),
+    [](const ::testing::TestParamInfo<ExtentCase> &i) { return std::string(i.param.name); });
+
+TEST(GdiBlit, EveryRasterOperationCombinesPatternSourceAndTargetByItsIndex) {
+  // Channels 0xF0, 0xCC and 0xAA hold every combination of pattern, source
+  // and target bits, so each result channel is the operation's index.
+  Canvas dst(1, 1), src(1, 1, RGB(0xCC, 0xCC, 0xCC));
+  HBRUSH pattern = CreateSolidBrush(RGB(0xF0, 0xF0, 0xF0));
+  HGDIOBJ old = SelectObject(dst.dc(), pattern);
+  for (int i = 0; i < 256; ++i) {
+    const DWORD rop = static_cast<DWORD>(i) << 16;
+    SetPixel(dst.dc(), 0, 0, RGB(0xAA, 0xAA, 0xAA));
+    ASSERT_TRUE(BitBlt(dst.dc(), 0, 0, 1, 1, src.dc(), 0, 0, rop)) << i;
+    EXPECT_EQ(GetPixel(dst.dc(), 0, 0), RGB(i, i, i)) << "BitBlt " << i;
+    // PatBlt takes exactly the operations that read no source.
+    SetPixel(dst.dc(), 0, 0, RGB(0xAA, 0xAA, 0xAA));
+    const bool sourceFree = ((i >> 2) & 0x33) == (i & 0x33);
+    EXPECT_EQ(PatBlt(dst.dc(), 0, 0, 1, 1, rop), sourceFree ? TRUE : FALSE) << i;
+    EXPECT_EQ(GetPixel(dst.dc(), 0, 0), sourceFree ? RGB(i, i, i) : RGB(0xAA, 0xAA, 0xAA)) << "PatBlt " << i;
+  }
+  // The named codes carry more than the index; only the index counts.
+  SetPixel(dst.dc(), 0, 0, RGB(0xAA, 0xAA, 0xAA));
+  EXPECT_TRUE(BitBlt(dst.dc(), 0, 0, 1, 1, src.dc(), 0, 0, MERGEPAINT));
+  EXPECT_EQ(GetPixel(dst.dc(), 0, 0), RGB(0xBB, 0xBB, 0xBB));
+  EXPECT_TRUE(PatBlt(dst.dc(), 0, 0, 1, 1, PATINVERT));
+  EXPECT_EQ(GetPixel(dst.dc(), 0, 0), RGB(0x4B, 0x4B, 0x4B));
+  SelectObject(dst.dc(), old);
+  DeleteObject(pattern);
+}
+
+TEST(GdiBlit, AnOverlappingCopyWithAnyOperationReadsTheSourceAsItWasBefore) {
+  Canvas c(6, 1), before(6, 1);
+  Number(c);
+  Number(before);
+  ASSERT_TRUE(BitBlt(c.dc(), 1, 0, 5, 1, c.dc(), 0, 0, MERGEPAINT));
+  for (int x = 1; x < 6; ++x)
+    EXPECT_EQ(GetPixel(c.dc(), x, 0), (~GetPixel(before.dc(), x - 1, 0) | GetPixel(before.dc(), x, 0)) & 0xFFFFFF) << x;
 }
 
 TEST(GdiIcon, DrawsTheImageWhereTheMaskIsClearAndKeepsTheRest) {

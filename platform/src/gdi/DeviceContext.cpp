@@ -1,5 +1,6 @@
 #include "gdi/DeviceContext.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace plat::gdi {
@@ -192,10 +193,12 @@ WINGDIAPI int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
   return IsEmpty(*lprect) ? NULLREGION : SIMPLEREGION;
 }
 
+// The rectangle's corners may come in any order, as on Windows.
 WINGDIAPI int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
   DC *dc = FindDC(hdc);
   if (!dc) return ERROR;
-  dc->clip = Intersect(dc->clip, RECT{left, top, right, bottom});
+  dc->clip = Intersect(dc->clip, RECT{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                                      std::max(top, bottom)});
   return IsEmpty(DeviceClip(*dc)) ? NULLREGION : SIMPLEREGION;
 }
 

@@ -54,22 +54,55 @@ void WalkLine(int x0, int y0, int x1, int y1, const RECT &bounds, Plot plot) {
   }
 }
 
+// Corners given in any order name the same rectangle.
+RECT Ordered(RECT r) {
+  if (r.right < r.left) std::swap(r.left, r.right);
+  if (r.bottom < r.top) std::swap(r.top, r.bottom);
+  return r;
+}
+
+// Raster operations: Windows reads only the index, the third byte of the
+// code (bit 4p + 2s + d is the result for pattern, source and destination
+// bits p, s, d).
+uint8_t RopIndex(DWORD rop) { return static_cast<uint8_t>(rop >> 16); }
+bool UsesSource(uint8_t op) { return ((op >> 2) & 0x33) != (op & 0x33); }
+bool UsesPattern(uint8_t op) { return ((op >> 4) & 0x0F) != (op & 0x0F); }
+
+// The pixels [from, to) that an origin and a signed extent cover. Windows
+// takes a negative extent from the origin's own pixel backwards: x = 6 and
+// w = -4 cover 3 to 6.
+struct Span {
+  int64_t from, to;
+};
+Span Oriented(int64_t origin, int64_t extent) {
+  return extent < 0 ? Span{origin + extent + 1, origin + 1} : Span{origin, origin + extent};
+}
+
 }  // namespace
 
+// Windows fills as PatBlt from the left and top edges with the rectangle's
+// width and height, so an inverted rectangle is filled with its edges moved
+// by one: {7, 2, 3, 6} covers columns 4 to 7.
 WINUSERAPI int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr) {
   DC *dc = FindDC(hDC);
   Brush *b = HandleTable::Get().Find<Brush>(hbr, Kind::Brush);
   if (!dc || !lprc || !b) return 0;
-  if (!b->hollow) FillClipped(*dc, Tame(lprc->left, lprc->top, lprc->right, lprc->bottom), BrushColor(*dc, *b));
+  if (b->hollow) return 1;
+  const Span across = Oriented(lprc->left, int64_t(lprc->right) - lprc->left);
+  const Span down = Oriented(lprc->top, int64_t(lprc->bottom) - lprc->top);
+  FillClipped(*dc, Tame(across.from, down.from, across.to, down.to), BrushColor(*dc, *b));
   return 1;
 }
 
+// Windows frames only a rectangle with an inside: an empty or inverted one
+// draws nothing and fails.
 WINUSERAPI int WINAPI FrameRect(HDC hDC, const RECT *lprc, HBRUSH hbr) {
   DC *dc = FindDC(hDC);
   Brush *b = HandleTable::Get().Find<Brush>(hbr, Kind::Brush);
   if (!dc || !lprc || !b) return 0;
   const RECT r = Tame(lprc->left, lprc->top, lprc->right, lprc->bottom);
-  if (r.right < r.left || r.bottom < r.top || b->hollow) return 1;
+  if (IsEmpty(r)) return 0;
+  if (b->hollow) return 1;
   const COLORREF c = BrushColor(*dc, *b);
   FillClipped(*dc, RECT{r.left, r.top, r.right, r.top + 1}, c);
   FillClipped(*dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, c);
@@ -80,24 +113,13 @@ WINUSERAPI int WINAPI FrameRect(HDC hDC, const RECT *lprc, HBRUSH hbr) {
 
 WINGDIAPI BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
   DC *dc = FindDC(hdc);
-  if (!dc) return FALSE;
-  RECT r = Tame(x, y, int64_t(x) + w, int64_t(y) + h);
-  if (r.right < r.left) std::swap(r.left, r.right);
-  if (r.bottom < r.top) std::swap(r.top, r.bottom);
-  switch (rop) {
-    case BLACKNESS: FillClipped(*dc, r, RGB(0, 0, 0)); return TRUE;
-    case WHITENESS: FillClipped(*dc, r, RGB(255, 255, 255)); return TRUE;
-    case PATCOPY:
-      if (!dc->brush->hollow) FillClipped(*dc, r, BrushColor(*dc, *dc->brush));
-      return TRUE;
-    case DSTINVERT: {
-      RECT c = Intersect(r, DeviceClip(*dc));
-      if (!IsEmpty(c)) engine::Invert(*dc->surface, c);
-      return TRUE;
-    }
-    default:
-      return FALSE;
-  }
+  const uint8_t op = RopIndex(rop);
+  if (!dc || UsesSource(op)) return FALSE;
+  const Span across = Oriented(x, w), down = Oriented(y, h);
+  const RECT c = Intersect(Tame(across.from, down.from, across.to, down.to), DeviceClip(*dc));
+  if (IsEmpty(c) || (UsesPattern(op) && dc->brush->hollow)) return TRUE;
+  engine::PatternBlit(*dc->surface, c, ToPixel(BrushColor(*dc, *dc->brush)), op);
+  return TRUE;
 }
 
 WINGDIAPI BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
@@ -160,18 +182,17 @@ WINGDIAPI BOOL WINAPI LineTo(HDC hdc, int x, int y) {
 WINGDIAPI BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   DC *dc = FindDC(hdc);
   if (!dc) return FALSE;
-  RECT r = Tame(left, top, right, bottom);
-  if (r.right < r.left) std::swap(r.left, r.right);
-  if (r.bottom < r.top) std::swap(r.top, r.bottom);
+  const RECT r = Ordered(Tame(left, top, right, bottom));
   // The figure leaves out the right column and the bottom row; with the null
-  // pen the fill alone covers that smaller rectangle.
+  // pen the fill alone covers that smaller rectangle. The outline is a closed
+  // figure of lines, so a rectangle of one pixel has none.
   const bool outline = dc->pen->style != PS_NULL;
   if (!dc->brush->hollow) {
     RECT in = outline ? RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}
                       : RECT{r.left, r.top, r.right - 1, r.bottom - 1};
     FillClipped(*dc, in, BrushColor(*dc, *dc->brush));
   }
-  if (outline && r.right > r.left && r.bottom > r.top) {
+  if (outline && !IsEmpty(r) && (r.right - r.left > 1 || r.bottom - r.top > 1)) {
     const COLORREF c = PenColor(*dc, *dc->pen);
     FillClipped(*dc, RECT{r.left, r.top, r.right, r.top + 1}, c);
     FillClipped(*dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, c);
@@ -199,24 +220,21 @@ WINGDIAPI COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
 }
 
 WINGDIAPI BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
-  engine::Rop op;
-  switch (rop) {
-    case SRCCOPY: op = engine::Rop::Copy; break;
-    case SRCAND: op = engine::Rop::And; break;
-    case SRCPAINT: op = engine::Rop::Or; break;
-    case SRCINVERT: op = engine::Rop::Xor; break;
-    default: return PatBlt(hdc, x, y, cx, cy, rop);
-  }
+  const uint8_t op = RopIndex(rop);
+  if (!UsesSource(op)) return PatBlt(hdc, x, y, cx, cy, rop);
   DC *dst = FindDC(hdc);
   DC *src = FindDC(hdcSrc);
   if (!dst || !src) return FALSE;
-  if (cx <= 0 || cy <= 0 || !src->surface) return TRUE;
+  if (!src->surface || (UsesPattern(op) && dst->brush->hollow)) return TRUE;
+  // A negative extent moves target and source alike: nothing is mirrored.
+  const Span across = Oriented(x, cx), down = Oriented(y, cy);
   // Target pixels whose source lies outside the source device keep their value.
   const int64_t ox = int64_t(x1) - x, oy = int64_t(y1) - y;
-  RECT d = Intersect(Tame(x, y, int64_t(x) + cx, int64_t(y) + cy), DeviceClip(*dst));
+  RECT d = Intersect(Tame(across.from, down.from, across.to, down.to), DeviceClip(*dst));
   const RECT srcBounds = Tame(-ox, -oy, src->surface->width - ox, src->surface->height - oy);
   d = Intersect(d, srcBounds);
   if (IsEmpty(d)) return TRUE;
-  engine::Blit(*dst->surface, d, *src->surface, static_cast<int>(d.left + ox), static_cast<int>(d.top + oy), op);
+  engine::Blit(*dst->surface, d, *src->surface, static_cast<int>(d.left + ox), static_cast<int>(d.top + oy), op,
+               ToPixel(BrushColor(*dst, *dst->brush)));
   return TRUE;
 }

@@ -64,6 +64,20 @@ void Invert(Surface &s, const RECT &r) {
   }
 }
 
+void PatternBlit(Surface &s, const RECT &r, uint32_t pattern, uint8_t rop) {
+  switch (rop) {
+    case 0x00: Fill(s, r, 0); return;
+    case 0xFF: Fill(s, r, 0xFFFFFF); return;
+    case 0xF0: Fill(s, r, pattern); return;
+    case 0x55: Invert(s, r); return;
+    default:
+      for (int y = r.top; y < r.bottom; ++y) {
+        uint32_t *row = s.Row(y);
+        for (int x = r.left; x < r.right; ++x) row[x] = Rop3(rop, pattern, 0, row[x]);
+      }
+  }
+}
+
 // Copies n pixels from s to d; the rows may overlap.
 // A row whose target starts less than a cache line past its source, counted
 // within a 4 KiB page, is the one case where the C library's string copy
@@ -88,29 +102,32 @@ static void CopyRow(uint32_t *d, const uint32_t *s, size_t n) {
   }
 }
 
-static void Combine(uint32_t *d, const uint32_t *s, size_t n, Rop rop) {
+const uint8_t kSrcCopy = 0xCC;
+
+static void Combine(uint32_t *d, const uint32_t *s, size_t n, uint8_t rop, uint32_t pattern) {
   switch (rop) {
-    case Rop::Copy: CopyRow(d, s, n); break;
-    case Rop::And: for (size_t i = 0; i < n; ++i) d[i] &= s[i]; break;
-    case Rop::Or: for (size_t i = 0; i < n; ++i) d[i] |= s[i]; break;
-    case Rop::Xor: for (size_t i = 0; i < n; ++i) d[i] ^= s[i]; break;
+    case kSrcCopy: CopyRow(d, s, n); break;
+    case 0x88: for (size_t i = 0; i < n; ++i) d[i] &= s[i]; break;  // SRCAND
+    case 0xEE: for (size_t i = 0; i < n; ++i) d[i] |= s[i]; break;  // SRCPAINT
+    case 0x66: for (size_t i = 0; i < n; ++i) d[i] ^= s[i]; break;  // SRCINVERT
+    default: for (size_t i = 0; i < n; ++i) d[i] = Rop3(rop, pattern, s[i], d[i]); break;
   }
 }
 
-void Blit(Surface &dst, const RECT &r, const Surface &src, int sx, int sy, Rop rop) {
+void Blit(Surface &dst, const RECT &r, const Surface &src, int sx, int sy, uint8_t rop, uint32_t pattern) {
   const size_t w = static_cast<size_t>(r.right - r.left);
   const int h = r.bottom - r.top;
   const bool same = &dst == &src;
-  if (same && rop != Rop::Copy) {
+  if (same && rop != kSrcCopy) {
     // Overlap with a combining operation: read every source row before writing.
     std::vector<uint32_t> copy(w * static_cast<size_t>(h));
     for (int i = 0; i < h; ++i)
       memcpy(copy.data() + w * i, const_cast<Surface &>(src).Row(sy + i) + sx, w * 4);
-    for (int i = 0; i < h; ++i) Combine(dst.Row(r.top + i) + r.left, copy.data() + w * i, w, rop);
+    for (int i = 0; i < h; ++i) Combine(dst.Row(r.top + i) + r.left, copy.data() + w * i, w, rop, pattern);
     return;
   }
   // Whole rows of two surfaces of one width lie back to back: one block.
-  if (rop == Rop::Copy && r.left == 0 && sx == 0 && static_cast<int>(w) == dst.width && dst.width == src.width) {
+  if (rop == kSrcCopy && r.left == 0 && sx == 0 && static_cast<int>(w) == dst.width && dst.width == src.width) {
     memmove(dst.Row(r.top), const_cast<Surface &>(src).Row(sy), w * static_cast<size_t>(h) * 4);
     return;
   }
@@ -119,7 +136,7 @@ void Blit(Surface &dst, const RECT &r, const Surface &src, int sx, int sy, Rop r
   const bool bottomUp = same && sy < r.top;
   for (int k = 0; k < h; ++k) {
     const int i = bottomUp ? h - 1 - k : k;
-    Combine(dst.Row(r.top + i) + r.left, const_cast<Surface &>(src).Row(sy + i) + sx, w, rop);
+    Combine(dst.Row(r.top + i) + r.left, const_cast<Surface &>(src).Row(sy + i) + sx, w, rop, pattern);
   }
 }
 

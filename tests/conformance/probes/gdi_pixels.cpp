@@ -8,8 +8,8 @@ int main() {
     const char *key;
     int x, y;
   } points[] = {
-      {"inside", 1, 1}, {"origin", 0, 0}, {"last", 3, 2}, {"outside_right", 4, 0},
-      {"outside_below", 0, 3}, {"outside_left", -1, 0}, {"outside_above", 0, -1},
+      {"inside", 1, 1}, {"origin", 0, 0}, {"last", 3, 2}, {"off_bitmap_right", 4, 0},
+      {"off_bitmap_below", 0, 3}, {"off_bitmap_left", -1, 0}, {"off_bitmap_above", 0, -1},
   };
   for (const auto &p : points) {
     COLORREF set = SetPixel(c.dc(), p.x, p.y, RGB(200, 100, 50));
@@ -18,6 +18,14 @@ int main() {
                 probe::Colour(got).c_str());
   }
   probe::Line("SetPixel.picture", "%s", c.Runs().c_str());
+
+  // Inside the bitmap but outside the DC's clip region.
+  IntersectClipRect(c.dc(), 1, 1, 3, 2);
+  probe::Line("SetPixel.off_clip", "ret=%s", probe::Colour(SetPixel(c.dc(), 0, 0, RGB(9, 9, 9))).c_str());
+  probe::Line("GetPixel.off_clip", "get=%s", probe::Colour(GetPixel(c.dc(), 3, 2)).c_str());
+  probe::Line("SetPixel.inside_clip", "ret=%s", probe::Colour(SetPixel(c.dc(), 2, 1, RGB(9, 9, 9))).c_str());
+  c.ResetClip();
+  probe::Line("SetPixel.clip_picture", "%s", c.Runs().c_str());
 
   HDC fresh = CreateCompatibleDC(NULL);
   probe::Line("GetPixel.fresh_dc", "p00=%s p10=%s", probe::Colour(GetPixel(fresh, 0, 0)).c_str(),

@@ -55,6 +55,15 @@ class Canvas {
   Canvas &operator=(const Canvas &) = delete;
 
   HDC dc() const { return m_hDC; }
+
+  // Drops the clip region, by moving the bitmap to a new DC: pixels outside
+  // the clip are read back as CLR_INVALID.
+  void ResetClip() {
+    SelectObject(m_hDC, m_hOldBitmap);
+    DeleteDC(m_hDC);
+    m_hDC = CreateCompatibleDC(NULL);
+    m_hOldBitmap = SelectObject(m_hDC, m_hBitmap);
+  }
   int width() const { return m_nWidth; }
   int height() const { return m_nHeight; }
 
