@@ -48,7 +48,8 @@ inline const char *MsgName(UINT msg) {
       {0x001C, "ACTIVATEAPP"},   {0x001F, "CANCELMODE"},      {0x0020, "SETCURSOR"},
       {0x0021, "MOUSEACTIVATE"}, {0x0022, "CHILDACTIVATE"},   {0x0024, "GETMINMAXINFO"},
       {0x003D, "GETOBJECT"},     {0x0046, "WINDOWPOSCHANGING"}, {0x0047, "WINDOWPOSCHANGED"},
-      {0x007C, "STYLECHANGING"}, {0x007D, "STYLECHANGED"},    {0x007F, "GETICON"},
+      {0x007B, "CONTEXTMENU"},   {0x007C, "STYLECHANGING"},   {0x007D, "STYLECHANGED"},
+      {0x007F, "GETICON"},
       {0x0081, "NCCREATE"},      {0x0082, "NCDESTROY"},       {0x0083, "NCCALCSIZE"},
       {0x0084, "NCHITTEST"},     {0x0085, "NCPAINT"},         {0x0086, "NCACTIVATE"},
       {0x0088, "SYNCPAINT"},     {0x00A0, "NCMOUSEMOVE"},     {0x0111, "COMMAND"},
@@ -58,7 +59,8 @@ inline const char *MsgName(UINT msg) {
       {0x0202, "LBUTTONUP"},     {0x0203, "LBUTTONDBLCLK"},   {0x0204, "RBUTTONDOWN"},
       {0x0205, "RBUTTONUP"},     {0x0210, "PARENTNOTIFY"},    {0x0211, "ENTERMENULOOP"},
       {0x0212, "EXITMENULOOP"},  {0x0215, "CAPTURECHANGED"},  {0x0281, "IME_SETCONTEXT"},
-      {0x0282, "IME_NOTIFY"},    {0x0400, "USER"},            {0x0401, "USER1"},
+      {0x0282, "IME_NOTIFY"},    {0x0285, "IME_SELECT"},      {0x030F, "QUERYNEWPALETTE"},
+      {0x0400, "USER"},          {0x0401, "USER1"},
   };
   for (const auto &n : names)
     if (n.msg == msg) return n.name;
@@ -113,8 +115,11 @@ inline std::string Params(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP: return Format("%u,%d,%d", static_cast<unsigned>(wParam), lo, hi);
+    case WM_NCHITTEST: return Format("%d,%d", lo, hi);
+    case WM_CONTEXTMENU: return Name(reinterpret_cast<HWND>(wParam)) + Format(",%d,%d", lo, hi);
     case WM_ENABLE: return Format("%u", static_cast<unsigned>(wParam));
     case WM_SETCURSOR: return Name(reinterpret_cast<HWND>(wParam)) + Format(",%d,%s", lo, MsgName(static_cast<UINT>(hi)));
     default: (void)hwnd; return std::string();
@@ -149,13 +154,16 @@ inline LRESULT CALLBACK LogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 }
 
 // "Plain": no class style, no brush; "Brush": a white brush, so the default
-// WM_ERASEBKGND erases; "Redraw": CS_HREDRAW | CS_VREDRAW.
+// WM_ERASEBKGND erases; "Redraw": CS_HREDRAW | CS_VREDRAW; "Dbl": CS_DBLCLKS.
 inline void RegisterClasses() {
   const struct {
     const char *name;
     UINT style;
     bool brush;
-  } classes[] = {{"Plain", 0, false}, {"Brush", 0, true}, {"Redraw", CS_HREDRAW | CS_VREDRAW, false}};
+  } classes[] = {{"Plain", 0, false},
+                 {"Brush", 0, true},
+                 {"Redraw", CS_HREDRAW | CS_VREDRAW, false},
+                 {"Dbl", CS_DBLCLKS, false}};
   for (const auto &c : classes) {
     WNDCLASSA wc;
     memset(&wc, 0, sizeof wc);
