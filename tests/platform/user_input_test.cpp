@@ -135,6 +135,16 @@ TEST_F(Input, ReleasingTheCaptureMovesTheMouseWhereItIs) {
   PumpInput();
   EXPECT_EQ("CAPTURECHANGED SETCURSOR", Names(rec.Messages(top)));  // the child's WM_SETCURSOR asks it
   EXPECT_EQ("SETCURSOR MOUSEMOVE", Names(rec.Messages(child)));
+
+  // Over no window nothing is queued, so a capture taken next gets nothing.
+  SetCursorPos(5, 5);
+  PumpInput();
+  SetCapture(child);
+  ReleaseCapture();
+  SetCapture(child);
+  rec.Clear();
+  PumpInput();
+  EXPECT_TRUE(rec.Of(WM_MOUSEMOVE).empty());
 }
 
 // Taking the capture one holds tells the holder too; disabling a window

@@ -252,12 +252,13 @@ HWND WINAPI SetCapture(HWND hWnd) {
 }
 
 // With the capture gone the window under the pointer hears of it: a mouse
-// move at the pointer's place is queued, as Windows does.
+// move at the pointer's place is queued, as Windows does, when a window is
+// there.
 BOOL WINAPI ReleaseCapture(void) {
   const HWND prev = GetCapture();
   g_capture = nullptr;
   if (prev) {
-    Queue(Ev::Move, 0, 0);
+    if (WindowAtScreenPoint(g_cursorPos, true)) Queue(Ev::Move, 0, 0);
     SendMessageA(prev, WM_CAPTURECHANGED, 0, 0);
   }
   return TRUE;
