@@ -177,6 +177,18 @@ TEST(GdiPixel, SetAndGetInsideTheClipOnly) {
   DeleteDC(fresh);
 }
 
+TEST(GdiDeviceCaps, EveryDcReportsTheDisplayWhateverItsBitmap) {
+  HDC fresh = CreateCompatibleDC(NULL);
+  Canvas c(7, 5);
+  for (HDC dc : {fresh, c.dc()}) {
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 32);
+  }
+  EXPECT_EQ(GetDeviceCaps(NULL, BITSPIXEL), 0);
+  DeleteDC(fresh);
+}
+
 TEST(GdiFill, FillSolidRectLeavesTheBackgroundColourAtTheFillColour) {
   Canvas c(3, 3);
   CDC *dc = CDC::FromHandle(c.dc());

@@ -206,9 +206,11 @@ WINGDIAPI int WINAPI GetDeviceCaps(HDC hdc, int index) {
   DC *dc = FindDC(hdc);
   if (!dc) return 0;
   switch (index) {
-    case HORZRES: return dc->surface ? dc->surface->width : 0;
-    case VERTRES: return dc->surface ? dc->surface->height : 0;
-    case BITSPIXEL: return dc->bitmap ? dc->bitmap->bitsPixel : 32;
+    // Every DC here is on the display, and Windows reports the display's
+    // size and depth for each, memory DCs included, whatever their bitmap.
+    case HORZRES: return GetSystemMetrics(SM_CXSCREEN);
+    case VERTRES: return GetSystemMetrics(SM_CYSCREEN);
+    case BITSPIXEL: return 32;
     case LOGPIXELSX:
     case LOGPIXELSY: return 96;
     default: return 0;
