@@ -70,7 +70,8 @@ int main() {
   DestroyWindow(owner);
   Line("track.cleanup");
 
-  Line("menu.destroy", Format("ret=%d root=%d sub=%d again=%d", DestroyMenu(g_root), IsMenu(g_root), IsMenu(g_sub),
-                           DestroyMenu(g_root)));
+  const BOOL destroyed = DestroyMenu(g_root);
+  const BOOL rootLeft = IsMenu(g_root), subLeft = IsMenu(g_sub);
+  Line("menu.destroy", Format("ret=%d root=%d sub=%d again=%d", destroyed, rootLeft, subLeft, DestroyMenu(g_root)));
   return 0;
 }

@@ -20,11 +20,12 @@ int main() {
   HWND v = Make("v", "Plain", WS_POPUP, 0, 0, 50, 50);
   Line("timer.setup");
 
-  Line("timer.set", Format("id1=%u id0=%u bad=%u kill_unknown=%d kill_other_window=%d",
-                        static_cast<unsigned>(SetTimer(w, 1, 40, nullptr)),
-                        static_cast<unsigned>(SetTimer(v, 0, 10000, nullptr)),
-                        static_cast<unsigned>(SetTimer(reinterpret_cast<HWND>(0x7FFF0), 5, 40, nullptr)),
-                        KillTimer(w, 99), KillTimer(v, 1)));
+  const UINT_PTR id1 = SetTimer(w, 1, 40, nullptr);
+  const UINT_PTR id0 = SetTimer(v, 0, 10000, nullptr);
+  const UINT_PTR bad = SetTimer(reinterpret_cast<HWND>(0x7FFF0), 5, 40, nullptr);
+  const BOOL killUnknown = KillTimer(w, 99);
+  Line("timer.set", Format("id1=%u id0=%u bad=%u kill_unknown=%d kill_other_window=%d", static_cast<unsigned>(id1),
+                           static_cast<unsigned>(id0), static_cast<unsigned>(bad), killUnknown, KillTimer(v, 1)));
   KillTimer(v, 0);
   Pump();
   Line("timer.before_due");
