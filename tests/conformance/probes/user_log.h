@@ -155,7 +155,11 @@ inline LRESULT CALLBACK LogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 
 // "Plain": no class style, no brush; "Brush": a white brush, so the default
 // WM_ERASEBKGND erases; "Redraw": CS_HREDRAW | CS_VREDRAW; "Dbl": CS_DBLCLKS.
+// The pointer goes to the screen's corner, away from every probe window:
+// a window that appears under the pointer gets a mouse move, and the
+// pointer stays where an earlier probe left it.
 inline void RegisterClasses() {
+  SetCursorPos(1, 1);
   const struct {
     const char *name;
     UINT style;
