@@ -125,9 +125,25 @@ export WINEDLLOVERRIDES=winedbg.exe=d
 wine_locale=zh_CN.UTF-8
 env LC_ALL=$wine_locale wineboot -i >"$work/wineboot.log" 2>&1 || true
 
-# Lines as both sides print them: without the CR of Windows text mode.
+# Messages the stand-in never sends (platform/README.md, the names before
+# each item's colon) leave the message logs of both sides: the USER probes'
+# tokens "<window>:<NAME>[:<parameters>]", the name without its WM_ prefix.
+never_sent=$(awk '/^## Messages the stand-in never sends/ { on = 1; next } /^## / { on = 0 }
+  on && /^- `WM_/ { s = $0; sub(/:.*/, "", s)
+    while (match(s, /`WM_[A-Z0-9_]+`/)) { printf "%s ", substr(s, RSTART + 4, RLENGTH - 5); s = substr(s, RSTART + RLENGTH) } }' \
+  platform/README.md)
+
+# Lines as both sides print them: without the CR of Windows text mode, and
+# without the messages above.
 filter_output() {
-  tr -d '\r'
+  tr -d '\r' | awk -v names="$never_sent" '
+    BEGIN { n = split(names, a, " "); for (i = 1; i <= n; i++) drop[a[i]] = 1 }
+    { out = $1; cut = 0
+      for (i = 2; i <= NF; i++) {
+        if ($i ~ /^[A-Za-z0-9_]+:/) { split($i, t, ":"); if (t[2] in drop) { cut = 1; continue } }
+        out = out " " $i
+      }
+      print cut ? out : $0 }'
 }
 
 # ---- run ----

@@ -35,8 +35,11 @@ TEST_F(Input, ClicksGoToTheDeepestEnabledWindowInClientCoordinates) {
   Click(160, 170);
   EXPECT_EQ("NCHITTEST SETCURSOR MOUSEMOVE NCHITTEST SETCURSOR LBUTTONDOWN NCHITTEST SETCURSOR LBUTTONUP",
             Names(rec.Messages(child)));
-  // The child's default WM_SETCURSOR asks the parent first.
-  EXPECT_EQ(3u, rec.Messages(top).size());
+  // The child's default WM_SETCURSOR asks the parent first; the press is
+  // told to the parent in its own coordinates.
+  EXPECT_EQ("SETCURSOR PARENTNOTIFY SETCURSOR SETCURSOR", Names(rec.Messages(top)));
+  EXPECT_EQ(MAKEWPARAM(WM_LBUTTONDOWN, 0), rec.Of(WM_PARENTNOTIFY)[0].wParam);
+  EXPECT_EQ(MAKELPARAM(60, 70), rec.Of(WM_PARENTNOTIFY)[0].lParam);
   const Rec down = rec.Of(WM_LBUTTONDOWN)[0];
   EXPECT_EQ(10, GET_X_LPARAM(down.lParam));
   EXPECT_EQ(10, GET_Y_LPARAM(down.lParam));
@@ -92,6 +95,88 @@ TEST_F(Input, CaptureGetsEverythingSignedAndWithoutSetCursor) {
   EXPECT_EQ(child, rec.Of(WM_CAPTURECHANGED)[0].hwnd);
   EXPECT_EQ(reinterpret_cast<LPARAM>(top), rec.Of(WM_CAPTURECHANGED)[0].lParam);
   EXPECT_EQ(top, rec.Of(WM_CAPTURECHANGED)[1].hwnd);
+  EXPECT_EQ(nullptr, GetCapture());
+}
+
+// A double-click's WM_SETCURSOR and WM_PARENTNOTIFY name the press; a
+// child with WS_EX_NOPARENTNOTIFY keeps its presses to itself; the right
+// button's release asks for a context menu, which a child passes up.
+TEST_F(Input, PressesAreToldUpTheTreeAndARightReleaseAsksForAMenu) {
+  Click(160, 170);
+  rec.Clear();
+  Click(160, 170);
+  ASSERT_EQ(1u, rec.Of(WM_LBUTTONDBLCLK).size());
+  EXPECT_EQ(MAKEWPARAM(WM_LBUTTONDOWN, 0), rec.Of(WM_PARENTNOTIFY)[0].wParam);
+  std::vector<LPARAM> setCursor;
+  for (const Rec &r : rec.Of(WM_SETCURSOR))
+    if (r.hwnd == child) setCursor.push_back(r.lParam);
+  ASSERT_EQ(3u, setCursor.size());  // move, press, release
+  EXPECT_EQ(MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN), setCursor[1]);
+
+  SetWindowLongA(child, GWL_EXSTYLE, WS_EX_NOPARENTNOTIFY);
+  rec.Clear();
+  Click(160, 170, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+  EXPECT_TRUE(rec.Of(WM_PARENTNOTIFY).empty());
+  const std::vector<Rec> menus = rec.Of(WM_CONTEXTMENU);
+  ASSERT_EQ(2u, menus.size());
+  EXPECT_EQ(child, menus[0].hwnd);
+  EXPECT_EQ(top, menus[1].hwnd);
+  EXPECT_EQ(reinterpret_cast<WPARAM>(child), menus[1].wParam);
+  EXPECT_EQ(MAKELPARAM(160, 170), menus[1].lParam);  // screen coordinates
+}
+
+// With the capture given up, the window under the pointer gets a mouse move.
+TEST_F(Input, ReleasingTheCaptureMovesTheMouseWhereItIs) {
+  SetCursorPos(160, 170);
+  PumpInput();
+  SetCapture(top);
+  rec.Clear();
+  ReleaseCapture();
+  PumpInput();
+  EXPECT_EQ("CAPTURECHANGED SETCURSOR", Names(rec.Messages(top)));  // the child's WM_SETCURSOR asks it
+  EXPECT_EQ("SETCURSOR MOUSEMOVE", Names(rec.Messages(child)));
+
+  // Over no window nothing is queued, so a capture taken next gets nothing.
+  SetCursorPos(5, 5);
+  PumpInput();
+  SetCapture(child);
+  ReleaseCapture();
+  SetCapture(child);
+  rec.Clear();
+  PumpInput();
+  EXPECT_TRUE(rec.Of(WM_MOUSEMOVE).empty());
+}
+
+// Taking the capture one holds tells the holder too; disabling a window
+// sends WM_CANCELMODE, whose default handling gives up its capture; a
+// window destroyed loses it untold.
+TEST_F(Input, CaptureIsToldAgainCancelledByDisablingAndGoesWithItsWindow) {
+  SetCapture(child);
+  rec.Clear();
+  EXPECT_EQ(child, SetCapture(child));
+  ASSERT_EQ(1u, rec.Of(WM_CAPTURECHANGED).size());
+  EXPECT_EQ(reinterpret_cast<LPARAM>(child), rec.Of(WM_CAPTURECHANGED)[0].lParam);
+
+  rec.Clear();
+  EnableWindow(child, FALSE);
+  EXPECT_EQ("CANCELMODE CAPTURECHANGED ENABLE", Names(rec.Messages(child)));
+  EXPECT_EQ(nullptr, GetCapture());
+  rec.Clear();
+  EnableWindow(top, FALSE);  // no capture: WM_CANCELMODE all the same
+  EXPECT_EQ("CANCELMODE ENABLE", Names(rec.Messages(top)));
+  EnableWindow(top, TRUE);
+  EnableWindow(child, TRUE);
+
+  // A window that answers WM_CANCELMODE itself keeps the capture.
+  rec.hook = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT *) { return m == WM_CANCELMODE; };
+  SetCapture(child);
+  EnableWindow(child, FALSE);
+  EXPECT_EQ(child, GetCapture());
+  rec.hook = nullptr;
+
+  rec.Clear();
+  EXPECT_TRUE(DestroyWindow(child));
+  EXPECT_TRUE(rec.Of(WM_CAPTURECHANGED).empty());
   EXPECT_EQ(nullptr, GetCapture());
 }
 

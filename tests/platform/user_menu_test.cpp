@@ -53,6 +53,7 @@ TEST_F(Menus, ItemsAreCountedNamedAndNumbered) {
   EXPECT_EQ(4, GetMenuItemCount(menu));
   EXPECT_EQ(32771u, GetMenuItemID(menu, 0));
   EXPECT_EQ(0u, GetMenuItemID(menu, 1));  // separator
+  EXPECT_EQ(static_cast<UINT>(MF_SEPARATOR | MF_GRAYED | MF_DISABLED), GetMenuState(menu, 1, MF_BYPOSITION));
   EXPECT_EQ(static_cast<UINT>(-1), GetMenuItemID(menu, 4));
   char buf[16];
   EXPECT_EQ(8, GetMenuStringA(menu, 32772, buf, sizeof buf, MF_BYCOMMAND));
@@ -86,7 +87,10 @@ TEST_F(Menus, ChosenCommandIsPostedToTheOwnerAfterTheCall) {
   EXPECT_EQ(400, asked.y);
   EXPECT_EQ(owner, asked.owner);
   EXPECT_FALSE(asked.commandSeenInside);
-  EXPECT_EQ("ENTERMENULOOP INITMENUPOPUP EXITMENULOOP", Names(rec.Messages()));
+  EXPECT_EQ("ENTERMENULOOP SETCURSOR INITMENU INITMENUPOPUP UNINITMENUPOPUP MENUSELECT EXITMENULOOP",
+            Names(rec.Messages()));
+  EXPECT_EQ(MAKELPARAM(HTCAPTION, 0), rec.Of(WM_SETCURSOR)[0].lParam);
+  EXPECT_EQ(MAKEWPARAM(0, 0xFFFF), rec.Of(WM_MENUSELECT)[0].wParam);  // the menu closed
   Pump();
   ASSERT_EQ(1u, rec.Of(WM_COMMAND).size());
   EXPECT_EQ(MAKEWPARAM(32772, 0), rec.Of(WM_COMMAND)[0].wParam);
@@ -114,6 +118,50 @@ TEST_F(Menus, DismissedOrInvalidChoicesSendNoCommand) {
   Pump();
   EXPECT_TRUE(rec.Of(WM_COMMAND).empty());
   EXPECT_FALSE(TrackPopupMenu(menu, 0, 0, 0, 0, nullptr, nullptr));
+}
+
+// Without a handler nobody can choose: the menu's own loop dispatches what
+// waits until a WM_CANCELMODE posted to the owner (taken, not dispatched),
+// EndMenu, or nothing is left.
+TEST_F(Menus, WithoutAHandlerTheMenuLoopRunsUntilCancelled) {
+  PlatSetMenuHandler(nullptr, nullptr);
+  const struct {
+    const char *what;
+    bool cancelPosted;
+    bool endFromHandler;
+    const char *inside;  // what the owner gets between WM_INITMENUPOPUP and WM_UNINITMENUPOPUP
+    const char *after;   // what is left for the caller's loop
+  } cases[] = {
+      {"cancel posted", true, false, "USER", "0x401"},
+      {"EndMenu", false, true, "USER", "0x401"},
+      {"nothing waits", false, false, "USER 0x401", ""},
+  };
+  for (const auto &c : cases) {
+    PostMessageA(owner, WM_USER, 0, 0);
+    if (c.cancelPosted) PostMessageA(owner, WM_CANCELMODE, 0, 0);
+    PostMessageA(owner, WM_USER + 1, 0, 0);
+    rec.hook = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT *) {
+      if (m == WM_USER && c.endFromHandler) {
+        EXPECT_TRUE(EndMenu());
+      }
+      return false;
+    };
+    rec.Clear();
+    EXPECT_EQ(0, TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, owner, nullptr)) << c.what;
+    std::vector<UINT> inside;
+    bool in = false;
+    for (UINT m : rec.Messages(owner)) {
+      if (m == WM_UNINITMENUPOPUP) in = false;
+      if (in) inside.push_back(m);
+      if (m == WM_INITMENUPOPUP) in = true;
+    }
+    EXPECT_EQ(c.inside, Names(inside)) << c.what;
+    rec.Clear();
+    Pump();
+    EXPECT_EQ(c.after, Names(rec.Messages(owner))) << c.what;
+  }
+  rec.hook = nullptr;
+  EXPECT_FALSE(EndMenu());  // no menu is tracked
 }
 
 }  // namespace

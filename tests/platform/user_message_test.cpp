@@ -113,6 +113,86 @@ TEST_F(Messages, ParentPaintsBeforeChildAndReachesChildrenUnlessClipped) {
   EXPECT_FALSE(GetUpdateRect(child, nullptr, FALSE));
 }
 
+// Children invalidated through their parent erase even when the parent
+// does not; a window shown is erased at once and its WM_PAINT reports the
+// erase as undone when WM_ERASEBKGND answered 0.
+TEST_F(Messages, ErasingThroughTheParentAndWhenShown) {
+  HWND top = MakeTop("RecWnd", 0, 0, 100, 100);
+  HWND child = MakeChild("RecWnd", top, 10, 10, 20, 20);
+  Pump();
+  std::vector<std::pair<HWND, BOOL>> paints;
+  LRESULT eraseAnswer = 0;
+  rec.hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT *r) {
+    if (m == WM_ERASEBKGND) {
+      *r = eraseAnswer;
+      return true;
+    }
+    if (m != WM_PAINT) return false;
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    paints.push_back({h, ps.fErase});
+    EndPaint(h, &ps);
+    return true;
+  };
+  rec.Clear();
+  InvalidateRect(top, nullptr, FALSE);
+  Pump();
+  EXPECT_EQ("PAINT PAINT ERASEBKGND", Names(rec.Messages()));  // the child's BeginPaint erases
+  EXPECT_EQ(child, rec.Of(WM_ERASEBKGND)[0].hwnd);
+
+  for (LRESULT answer : {LRESULT(0), LRESULT(1)}) {
+    eraseAnswer = answer;
+    ShowWindow(child, SW_HIDE);
+    Pump();
+    rec.Clear();
+    paints.clear();
+    ShowWindow(child, SW_SHOW);
+    EXPECT_EQ("SHOWWINDOW POSCHANGING ERASEBKGND POSCHANGED", Names(rec.Messages(child)));
+    Pump();
+    EXPECT_EQ("SHOWWINDOW POSCHANGING ERASEBKGND POSCHANGED PAINT", Names(rec.Messages(child)));
+    ASSERT_EQ(1u, paints.size());
+    EXPECT_EQ(answer == 0, paints[0].second != FALSE) << answer;
+  }
+}
+
+// What a shown child leaves of its parent is invalidated there: erased at
+// once when the child is hidden or sized, when the parent paints after a
+// move alone.
+TEST_F(Messages, ParentRepaintsWhatAChildUncovers) {
+  const struct {
+    const char *what;
+    void (*change)(HWND);
+    RECT uncovered;
+    bool erasedAtOnce;
+  } cases[] = {
+      {"hidden", [](HWND a) { ShowWindow(a, SW_HIDE); }, {10, 10, 60, 60}, true},
+      {"smaller", [](HWND a) { SetWindowPos(a, nullptr, 0, 0, 20, 50, SWP_NOMOVE | SWP_NOZORDER); }, {30, 10, 60, 60},
+       true},
+      {"moved", [](HWND a) { SetWindowPos(a, nullptr, 15, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }, {10, 10, 15, 60},
+       false},
+      {"unredrawn", [](HWND a) { SetWindowPos(a, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE |
+                                                                      SWP_NOZORDER | SWP_NOREDRAW); },
+       {0, 0, 0, 0}, false},
+  };
+  for (const auto &c : cases) {
+    HWND top = MakeTop("RecWnd", 0, 0, 200, 200);
+    HWND a = MakeChild("RecWnd", top, 10, 10, 50, 50);
+    Pump();
+    rec.Clear();
+    c.change(a);
+    RECT u = {0, 0, 0, 0};
+    GetUpdateRect(top, &u, FALSE);
+    EXPECT_EQ(c.uncovered.left, u.left) << c.what;
+    EXPECT_EQ(c.uncovered.top, u.top) << c.what;
+    EXPECT_EQ(c.uncovered.right, u.right) << c.what;
+    EXPECT_EQ(c.uncovered.bottom, u.bottom) << c.what;
+    EXPECT_EQ(c.erasedAtOnce, !rec.Of(WM_ERASEBKGND).empty()) << c.what;
+    Pump();
+    EXPECT_EQ(!IsRectEmpty(&c.uncovered), rec.Of(WM_ERASEBKGND).size() == 1u) << c.what;
+    DestroyWindow(top);
+  }
+}
+
 TEST_F(Messages, SizeChangesRepaintAllWithRedrawStylesElseOnlyWhatIsUncovered) {
   HWND top = MakeTop("RecWnd", 0, 0, 300, 300);
   HWND redraw = MakeChild("RecRedraw", top, 0, 0, 50, 50);
@@ -172,6 +252,14 @@ TEST_F(Messages, TimersFireExactlyOnTheClockAndCoalesce) {
   EXPECT_FALSE(KillTimer(w, 7));
   PlatAdvanceClock(1000);
   EXPECT_EQ(0, Pump());
+  // Sleep on the clock moved by hand moves it on, so a timer falls due.
+  SetTimer(w, 8, 100, nullptr);
+  const DWORD before = GetTickCount();
+  Sleep(150);
+  EXPECT_EQ(before + 150, GetTickCount());
+  rec.Clear();
+  EXPECT_EQ(1, Pump());
+  EXPECT_EQ(8u, rec.Of(WM_TIMER)[0].wParam);
 }
 
 TEST_F(Messages, TimersFireInDueOrderAndGoWithTheirWindow) {

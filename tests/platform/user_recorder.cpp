@@ -1,5 +1,7 @@
 #include "user_recorder.h"
 
+#include <stdio.h>
+
 #include <algorithm>
 #include <map>
 
@@ -114,9 +116,14 @@ std::string MsgName(UINT msg) {
       {WM_LBUTTONDOWN, "LBUTTONDOWN"}, {WM_LBUTTONUP, "LBUTTONUP"}, {WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
       {WM_RBUTTONDOWN, "RBUTTONDOWN"}, {WM_RBUTTONUP, "RBUTTONUP"}, {WM_PARENTNOTIFY, "PARENTNOTIFY"},
       {WM_CAPTURECHANGED, "CAPTURECHANGED"}, {WM_ENTERMENULOOP, "ENTERMENULOOP"},
-      {WM_EXITMENULOOP, "EXITMENULOOP"}, {WM_INITMENUPOPUP, "INITMENUPOPUP"}, {WM_USER, "USER"}};
+      {WM_EXITMENULOOP, "EXITMENULOOP"}, {WM_INITMENUPOPUP, "INITMENUPOPUP"}, {WM_INITMENU, "INITMENU"},
+      {WM_UNINITMENUPOPUP, "UNINITMENUPOPUP"}, {WM_MENUSELECT, "MENUSELECT"}, {WM_CANCELMODE, "CANCELMODE"},
+      {WM_ENABLE, "ENABLE"}, {WM_CONTEXTMENU, "CONTEXTMENU"}, {WM_USER, "USER"}};
   auto it = names.find(msg);
-  return it != names.end() ? it->second : "0x" + std::to_string(msg);
+  if (it != names.end()) return it->second;
+  char hex[16];
+  snprintf(hex, sizeof hex, "0x%X", msg);
+  return hex;
 }
 
 std::string Names(const std::vector<UINT> &msgs) {

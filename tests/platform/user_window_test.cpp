@@ -11,7 +11,9 @@ TEST_F(Window, CreationSendsTheDocumentedSequence) {
   rec.Clear();
   HWND child = MakeChild("RecWnd", top, 10, 20, 30, 40, 7);
   ASSERT_TRUE(child);
-  EXPECT_EQ("NCCREATE NCCALCSIZE CREATE SIZE MOVE SHOWWINDOW POSCHANGING POSCHANGED", Names(rec.Messages(child)));
+  // Shown in a shown parent: erased at once, before WM_WINDOWPOSCHANGED.
+  EXPECT_EQ("NCCREATE NCCALCSIZE CREATE SIZE MOVE SHOWWINDOW POSCHANGING ERASEBKGND POSCHANGED",
+            Names(rec.Messages(child)));
   EXPECT_EQ("PARENTNOTIFY", Names(rec.Messages(top)));
   const Rec size = rec.Of(WM_SIZE)[0];
   EXPECT_EQ(MAKELPARAM(30, 40), size.lParam);
@@ -41,7 +43,7 @@ TEST_F(Window, RefusedCreationReturnsNullAndLeavesNoWindow) {
     LRESULT answer;
     const char *sequence;
   } cases[] = {
-      {WM_CREATE, -1, "NCCREATE NCCALCSIZE CREATE DESTROY NCDESTROY"},
+      {WM_CREATE, -1, "NCCREATE NCCALCSIZE CREATE NCDESTROY"},
       {WM_NCCREATE, FALSE, "NCCREATE NCDESTROY"},
   };
   for (const Case &c : cases) {
@@ -61,6 +63,70 @@ TEST_F(Window, RefusedCreationReturnsNullAndLeavesNoWindow) {
   EXPECT_EQ(nullptr, MakeChild("RecWnd", nullptr, 0, 0, 10, 10));
 }
 
+// Whatever a handler makes of a window whose creation it then refuses goes
+// with that window: no timer or posted message reaches the dead handle, and
+// no child outlives it (its parent pointer would dangle).
+TEST_F(Window, RefusedCreationTakesAlongWhatItsHandlerMade) {
+  const struct {
+    UINT refuseAt;
+    LRESULT answer;
+  } cases[] = {{WM_NCCREATE, FALSE}, {WM_CREATE, -1}};
+  for (const auto &c : cases) {
+    HWND refused = nullptr, inner = nullptr;
+    rec.Clear();
+    rec.hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT *r) {
+      if (m != c.refuseAt || refused) return false;
+      refused = h;
+      SetTimer(h, 1, 10, nullptr);
+      PostMessageA(h, WM_USER, 0, 0);
+      inner = MakeChild("RecWnd", h, 0, 0, 5, 5);
+      *r = c.answer;
+      return true;
+    };
+    EXPECT_EQ(nullptr, MakeTop("RecWnd", 0, 0, 50, 50));
+    rec.hook = nullptr;
+    ASSERT_TRUE(inner != nullptr) << MsgName(c.refuseAt);
+    std::vector<std::pair<HWND, UINT>> seq;
+    for (const Rec &r : rec.log)
+      if (r.msg == WM_DESTROY || r.msg == WM_NCDESTROY) seq.push_back({r.hwnd, r.msg});
+    const std::vector<std::pair<HWND, UINT>> expected = {
+        {inner, WM_DESTROY}, {inner, WM_NCDESTROY}, {refused, WM_NCDESTROY}};
+    EXPECT_EQ(expected, seq) << MsgName(c.refuseAt);
+    EXPECT_FALSE(IsWindow(inner));
+    EXPECT_EQ(nullptr, GetParent(inner));
+    EXPECT_FALSE(IsWindowVisible(inner));
+    EXPECT_FALSE(KillTimer(refused, 1));
+    rec.Clear();
+    PlatAdvanceClock(50);
+    Pump();
+    EXPECT_EQ("", Names(rec.Messages())) << MsgName(c.refuseAt);
+  }
+}
+
+// A shown window leaves the screen before WM_DESTROY: a child with the
+// sequence of ShowWindow(SW_HIDE), its parent erasing what it uncovers at
+// once; a top-level window without WM_SHOWWINDOW.
+TEST_F(Window, DestroyingAShownWindowHidesItFirst) {
+  HWND top = MakeTop("RecWnd", 0, 0, 200, 200);
+  HWND a = MakeChild("RecWnd", top, 10, 20, 50, 40, 1);
+  Pump();
+  rec.Clear();
+  EXPECT_TRUE(DestroyWindow(a));
+  EXPECT_EQ("PARENTNOTIFY SHOWWINDOW POSCHANGING ERASEBKGND POSCHANGED DESTROY NCDESTROY", Names(rec.Messages()));
+  EXPECT_EQ(top, rec.Of(WM_ERASEBKGND)[0].hwnd);
+  EXPECT_EQ(FALSE, static_cast<BOOL>(rec.Of(WM_SHOWWINDOW)[0].wParam));
+  RECT u;
+  ASSERT_TRUE(GetUpdateRect(top, &u, FALSE));
+  EXPECT_EQ(10, u.left);
+  EXPECT_EQ(20, u.top);
+  EXPECT_EQ(60, u.right);
+  EXPECT_EQ(60, u.bottom);
+
+  rec.Clear();
+  EXPECT_TRUE(DestroyWindow(top));
+  EXPECT_EQ("POSCHANGING POSCHANGED DESTROY NCDESTROY", Names(rec.Messages()));
+}
+
 TEST_F(Window, DestructionGoesParentFirstAndNcDestroyChildrenFirst) {
   HWND top = MakeTop("RecWnd", 0, 0, 100, 100);
   HWND a = MakeChild("RecWnd", top, 0, 0, 10, 10, 1);
@@ -74,10 +140,10 @@ TEST_F(Window, DestructionGoesParentFirstAndNcDestroyChildrenFirst) {
   for (const Rec &r : rec.log)
     if (r.msg == WM_DESTROY || r.msg == WM_NCDESTROY) seq.push_back({r.hwnd, r.msg});
   const std::vector<std::pair<HWND, UINT>> expected = {
-      {top, WM_DESTROY}, {a, WM_DESTROY},   {a1, WM_DESTROY},  {a1, WM_NCDESTROY},
-      {a, WM_NCDESTROY}, {b, WM_DESTROY},   {b, WM_NCDESTROY}, {top, WM_NCDESTROY}};
+      {top, WM_DESTROY},  {a, WM_DESTROY},    {a1, WM_DESTROY},  {b, WM_DESTROY},
+      {a1, WM_NCDESTROY}, {a, WM_NCDESTROY},  {b, WM_NCDESTROY}, {top, WM_NCDESTROY}};
   EXPECT_EQ(expected, seq);
-  EXPECT_EQ(1u, rec.Of(WM_CAPTURECHANGED).size());
+  EXPECT_EQ(0u, rec.Of(WM_CAPTURECHANGED).size());  // the capture goes with its window, untold
   for (HWND h : {top, a, a1, b}) EXPECT_FALSE(IsWindow(h));
   EXPECT_EQ(nullptr, GetCapture());
   EXPECT_FALSE(KillTimer(a1, 5));  // the timer went with its window
@@ -114,21 +180,26 @@ TEST_F(Window, MovingAndSizingSendPosChangedThenMoveAndSize) {
   HWND child = MakeChild("RecWnd", top, 10, 10, 50, 50);
   rec.Clear();
   EXPECT_TRUE(MoveWindow(child, 20, 30, 60, 70, FALSE));
-  EXPECT_EQ("POSCHANGING POSCHANGED MOVE SIZE", Names(rec.Messages(child)));
+  EXPECT_EQ("POSCHANGING NCCALCSIZE POSCHANGED MOVE SIZE", Names(rec.Messages(child)));
   EXPECT_EQ(MAKELPARAM(60, 70), rec.Of(WM_SIZE)[0].lParam);
   EXPECT_EQ(MAKELPARAM(20, 30), rec.Of(WM_MOVE)[0].lParam);
+  EXPECT_EQ(TRUE, static_cast<BOOL>(rec.Of(WM_NCCALCSIZE)[0].wParam));
 
+  // Nothing changes: WM_WINDOWPOSCHANGING alone.
   rec.Clear();
-  MoveWindow(child, 20, 30, 60, 70, FALSE);
-  EXPECT_EQ("POSCHANGING POSCHANGED", Names(rec.Messages(child)));
+  EXPECT_TRUE(MoveWindow(child, 20, 30, 60, 70, FALSE));
+  EXPECT_EQ("POSCHANGING", Names(rec.Messages(child)));
   rec.Clear();
   SetWindowPos(child, nullptr, 0, 0, 61, 70, SWP_NOMOVE | SWP_NOZORDER);
-  EXPECT_EQ("POSCHANGING POSCHANGED SIZE", Names(rec.Messages(child)));
+  EXPECT_EQ("POSCHANGING NCCALCSIZE POSCHANGED SIZE", Names(rec.Messages(child)));
+  rec.Clear();
+  SetWindowPos(child, nullptr, 25, 30, 61, 70, SWP_NOZORDER);
+  EXPECT_EQ("POSCHANGING POSCHANGED MOVE", Names(rec.Messages(child)));
 
   RECT rc;
   GetWindowRect(child, &rc);
-  EXPECT_EQ(20, rc.left);
-  EXPECT_EQ(81, rc.right);
+  EXPECT_EQ(25, rc.left);
+  EXPECT_EQ(86, rc.right);
   EXPECT_EQ(100, rc.bottom);
   GetClientRect(child, &rc);
   EXPECT_EQ(61, rc.right);
@@ -143,6 +214,69 @@ TEST_F(Window, MovingAndSizingSendPosChangedThenMoveAndSize) {
   GetClientRect(child, &rc);
   EXPECT_EQ(5, rc.right);
   EXPECT_EQ(100, rc.bottom);
+}
+
+// WM_WINDOWPOSCHANGING carries what the caller gave; WM_WINDOWPOSCHANGED
+// where the window is, and says what stayed.
+TEST_F(Window, WindowPosMessagesCarryTheCallersValuesThenTheOutcome) {
+  HWND top = MakeTop("RecWnd", 0, 0, 200, 200);
+  HWND a = MakeChild("RecWnd", top, 10, 10, 50, 50);
+  MakeChild("RecWnd", top, 70, 10, 50, 50);
+  WINDOWPOS changing = {}, changed = {};
+  rec.hook = [&](HWND h, UINT m, WPARAM, LPARAM lp, LRESULT *) {
+    if (h == a && m == WM_WINDOWPOSCHANGING) changing = *reinterpret_cast<WINDOWPOS *>(lp);
+    if (h == a && m == WM_WINDOWPOSCHANGED) changed = *reinterpret_cast<WINDOWPOS *>(lp);
+    return false;
+  };
+  constexpr UINT kStayed = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+  const struct {
+    HWND after;
+    int x, y, cx, cy;
+    UINT flags;
+    UINT stayed;  // of SWP_NOMOVE, SWP_NOSIZE, SWP_NOZORDER in WM_WINDOWPOSCHANGED
+    int left;     // where it is then
+  } cases[] = {
+      {nullptr, 0, 0, 40, 30, SWP_NOMOVE | SWP_NOZORDER, SWP_NOMOVE | SWP_NOZORDER, 10},
+      {nullptr, 12, 14, 40, 30, SWP_NOZORDER, SWP_NOSIZE | SWP_NOZORDER, 12},
+      {HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE, SWP_NOMOVE | SWP_NOSIZE, 12},
+      {HWND_TOP, 12, 14, 40, 30, 0, SWP_NOMOVE | SWP_NOSIZE, 12},
+  };
+  for (const auto &c : cases) {
+    changed = WINDOWPOS{};
+    SetWindowPos(a, c.after, c.x, c.y, c.cx, c.cy, c.flags);
+    EXPECT_EQ(c.x, changing.x);
+    EXPECT_EQ(c.cx, changing.cx);
+    EXPECT_EQ(c.flags, changing.flags);
+    EXPECT_EQ(c.stayed, changed.flags & kStayed) << c.flags;
+    EXPECT_EQ(c.left, changed.x);
+    EXPECT_EQ(40, changed.cx);
+  }
+}
+
+// A child of a window not shown changes only its style; SW_SHOWNA shows a
+// shown window once more; a top-level window shown comes to the top.
+TEST_F(Window, ShowWindowFollowsTheParentsVisibility) {
+  HWND top = MakeTop("RecWnd", 0, 0, 100, 100, WS_POPUP);
+  rec.Clear();
+  HWND a = MakeChild("RecWnd", top, 0, 0, 10, 10);
+  EXPECT_EQ("NCCREATE NCCALCSIZE CREATE SIZE MOVE SHOWWINDOW", Names(rec.Messages(a)));
+  EXPECT_TRUE(GetWindowLongA(a, GWL_STYLE) & WS_VISIBLE);
+  rec.Clear();
+  EXPECT_TRUE(ShowWindow(a, SW_HIDE));
+  EXPECT_EQ("SHOWWINDOW", Names(rec.Messages(a)));
+  EXPECT_FALSE(GetWindowLongA(a, GWL_STYLE) & WS_VISIBLE);
+
+  HWND other = MakeTop("RecWnd", 0, 0, 100, 100);
+  EXPECT_EQ(other, GetTopWindow(nullptr));
+  rec.Clear();
+  EXPECT_FALSE(ShowWindow(top, SW_SHOWNA));
+  EXPECT_EQ(top, GetTopWindow(nullptr));
+  rec.Clear();
+  EXPECT_TRUE(ShowWindow(top, SW_SHOWNA));
+  EXPECT_EQ("SHOWWINDOW POSCHANGING", Names(rec.Messages(top)));
+  rec.Clear();
+  EXPECT_TRUE(ShowWindow(top, SW_SHOW));
+  EXPECT_EQ("", Names(rec.Messages(top)));
 }
 
 TEST_F(Window, ShowHideAndZOrder) {

@@ -40,6 +40,20 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       }
       return FALSE;
     }
+    // The right button's release asks for a context menu; a child passes
+    // the request to its parent, and a window without a caption shows none.
+    case WM_RBUTTONUP: {
+      POINT pt = {static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+      ClientToScreen(hWnd, &pt);
+      SendTo(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(pt.x, pt.y));
+      return 0;
+    }
+    case WM_CONTEXTMENU:
+      if ((w->style & WS_CHILD) && w->parent) {
+        WndPtr parent = FindWnd(w->parent->hwnd);
+        if (parent) SendTo(parent, WM_CONTEXTMENU, wParam, lParam);
+      }
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       if (BeginPaint(hWnd, &ps)) EndPaint(hWnd, &ps);
@@ -49,6 +63,11 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       return EraseWithClassBrush(w.get(), reinterpret_cast<HDC>(wParam));
     case WM_WINDOWPOSCHANGED:
       SendMoveAndSize(hWnd, reinterpret_cast<const WINDOWPOS *>(lParam));
+      return 0;
+    // Ends the menu being tracked and gives up the capture this window holds.
+    case WM_CANCELMODE:
+      EndMenu();
+      if (GetCapture() == hWnd) ReleaseCapture();
       return 0;
     case WM_CLOSE:
       DestroyWindow(hWnd);

@@ -79,6 +79,21 @@ bool IsDoubleClick(HWND hwnd, int button, const RawEvent &e) {
          abs(e.pt.y - g_lastClick.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
+// A press over a child is told to its parent, and on up the chain, as
+// WM_PARENTNOTIFY with the point in each parent's client coordinates; a
+// child with WS_EX_NOPARENTNOTIFY stops it.
+void NotifyAncestorsOfPress(const WndPtr &target, UINT press, POINT screen) {
+  for (Wnd *w = target.get(); w->parent && (w->style & WS_CHILD) && !(w->exStyle & WS_EX_NOPARENTNOTIFY);) {
+    WndPtr parent = FindWnd(w->parent->hwnd);
+    if (!parent) return;
+    const POINT o = ScreenOrigin(parent.get());
+    SendTo(parent, WM_PARENTNOTIFY, MAKEWPARAM(press, 0),
+           MAKELPARAM(static_cast<SHORT>(screen.x - o.x), static_cast<SHORT>(screen.y - o.y)));
+    if (parent->destroyed) return;
+    w = parent.get();
+  }
+}
+
 // Turns the front event into the message it gives; false when it gives
 // none (nobody under the pointer, or the target went while being asked).
 bool Cook(const RawEvent &e, MSG *out) {
@@ -108,11 +123,18 @@ bool Cook(const RawEvent &e, MSG *out) {
     message = WM_MOUSEWHEEL;
   }
 
+  // WM_SETCURSOR and WM_PARENTNOTIFY name the press, even one that
+  // becomes a double-click.
+  const UINT raw = e.kind == Ev::Down ? kDownMsg[e.button] : message;
   if (!captured) {
     const LPARAM screenPt = MAKELPARAM(e.pt.x, e.pt.y);
     LRESULT hit = SendTo(target, WM_NCHITTEST, 0, screenPt);
     if (target->destroyed) return false;
-    SendTo(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target->hwnd), MAKELPARAM(static_cast<WORD>(hit), message));
+    if (e.kind == Ev::Down) {
+      NotifyAncestorsOfPress(target, raw, e.pt);
+      if (target->destroyed) return false;
+    }
+    SendTo(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target->hwnd), MAKELPARAM(static_cast<WORD>(hit), raw));
     if (target->destroyed) return false;
   }
 
@@ -218,20 +240,27 @@ UINT WINAPI SendInput(UINT cInputs, LPINPUT pInputs, int cbSize) {
   return n;
 }
 
-// WM_CAPTURECHANGED goes to the window that loses the capture.
+// WM_CAPTURECHANGED goes to the window that loses the capture; Windows
+// sends it to a window that takes the capture it already holds as well.
 HWND WINAPI SetCapture(HWND hWnd) {
   Wnd *w = FindWndRaw(hWnd);
   if (w == nullptr || w->destroying) return nullptr;
   const HWND prev = GetCapture();
   g_capture = hWnd;
-  if (prev && prev != hWnd) SendMessageA(prev, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
+  if (prev) SendMessageA(prev, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
   return prev;
 }
 
+// With the capture gone the window under the pointer hears of it: a mouse
+// move at the pointer's place is queued, as Windows does, when a window is
+// there.
 BOOL WINAPI ReleaseCapture(void) {
   const HWND prev = GetCapture();
   g_capture = nullptr;
-  if (prev) SendMessageA(prev, WM_CAPTURECHANGED, 0, 0);
+  if (prev) {
+    if (WindowAtScreenPoint(g_cursorPos, true)) Queue(Ev::Move, 0, 0);
+    SendMessageA(prev, WM_CAPTURECHANGED, 0, 0);
+  }
   return TRUE;
 }
 

@@ -42,6 +42,9 @@ bool NextPaintMessage(MSG *msg, HWND filter, UINT min, UINT max);
 // Fills the update region's background with the class brush, as the
 // default WM_ERASEBKGND does; TRUE when there was a brush.
 BOOL EraseWithClassBrush(Wnd *w, HDC hdc);
+// Sends WM_ERASEBKGND now for an erase the update region asks for, as
+// RDW_ERASENOW does; the later WM_PAINT erases nothing more.
+void EraseNow(const WndPtr &w);
 
 // ---- input (input.cpp) ----
 bool NextInputMessage(MSG *msg, HWND filter, UINT min, UINT max, bool remove);

@@ -141,6 +141,8 @@ UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags) {
     const int n = GetMenuItemCount(reinterpret_cast<HMENU>(it->id));
     return (static_cast<UINT>(n) << 8) | (it->flags & 0xFF);
   }
+  // A separator cannot be chosen: Windows reports it grayed and disabled.
+  if (it->flags & MF_SEPARATOR) return it->flags | MF_GRAYED | MF_DISABLED;
   return it->flags;
 }
 
@@ -169,25 +171,47 @@ void PlatSetMenuHandler(PLATMENUHANDLER handler, void *context) {
   g_handlerContext = context;
 }
 
-// Modal: returns when the handler has answered. The owner gets
-// WM_ENTERMENULOOP, WM_INITMENUPOPUP and WM_EXITMENULOOP around it. Only an
-// enabled command item of the menu counts as chosen; it reaches the owner
-// as a posted WM_COMMAND after the call returns, or as the result with
-// TPM_RETURNCMD. One menu at a time: a nested call fails.
+// Modal: returns when the handler has answered. The owner gets, as from
+// Windows, WM_ENTERMENULOOP, WM_SETCURSOR (on the caption), WM_INITMENU and
+// WM_INITMENUPOPUP before, WM_UNINITMENUPOPUP, WM_MENUSELECT (menu closed)
+// and WM_EXITMENULOOP after. Only an enabled command item of the menu
+// counts as chosen; it reaches the owner as a posted WM_COMMAND after the
+// call returns, or as the result with TPM_RETURNCMD. One menu at a time: a
+// nested call fails.
+//
+// With no handler nobody can choose: the menu runs its own message loop, as
+// on Windows, until EndMenu, a WM_CANCELMODE posted to the owner (taken,
+// not dispatched), the owner's destruction, or until nothing waits.
 BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd, const RECT *prcRect) {
   if (Find(hMenu) == nullptr || !IsWindow(hWnd) || g_tracking) return FALSE;
   g_tracking = true;
   g_ended = false;
   if (GetCapture()) ReleaseCapture();
   SendMessageA(hWnd, WM_ENTERMENULOOP, TRUE, 0);
+  SendMessageA(hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(HTCAPTION, 0));
+  SendMessageA(hWnd, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
   SendMessageA(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(0, FALSE));
   UINT cmd = 0;
-  if (g_handler && Find(hMenu)) cmd = g_handler(hMenu, uFlags, x, y, hWnd, g_handlerContext);
+  if (g_handler) {
+    if (Find(hMenu) && !g_ended) cmd = g_handler(hMenu, uFlags, x, y, hWnd, g_handlerContext);
+  } else {
+    MSG msg;
+    while (!g_ended && IsWindow(hWnd) && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_CANCELMODE && msg.hwnd == hWnd) break;
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));  // for the caller's loop
+        break;
+      }
+      DispatchMessageA(&msg);
+    }
+  }
   if (g_ended) cmd = 0;
   if (cmd != 0) {
     const MenuItem *it = FindCommand(hMenu, cmd);
     if (it == nullptr || (it->flags & (MF_GRAYED | MF_DISABLED))) cmd = 0;
   }
+  SendMessageA(hWnd, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), 0);
+  SendMessageA(hWnd, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
   SendMessageA(hWnd, WM_EXITMENULOOP, TRUE, 0);
   g_tracking = false;
   if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(cmd);

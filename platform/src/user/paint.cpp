@@ -59,7 +59,8 @@ Wnd *FindPaintable(Wnd *w, HWND filter) {
 namespace plat {
 
 // Invalidating a parent that lacks WS_CLIPCHILDREN also invalidates the
-// shown children it covers; invalidating a child never reaches its parent.
+// shown children it covers, and they erase whether the parent does or not,
+// as on Windows; invalidating a child never reaches its parent.
 void InvalidateTree(Wnd *w, const RECT &rc, bool erase) {
   if (!IsShown(w)) return;
   AddUpdate(w, rc, erase);
@@ -68,7 +69,7 @@ void InvalidateTree(Wnd *w, const RECT &rc, bool erase) {
     RECT r;
     if (!c->Visible() || !IntersectRect(&r, &rc, &c->rect)) continue;
     OffsetRect(&r, -c->rect.left, -c->rect.top);
-    InvalidateTree(c.get(), r, erase);
+    InvalidateTree(c.get(), r, true);
   }
 }
 
@@ -77,7 +78,7 @@ void InvalidateWhole(Wnd *w, bool erase, bool withChildren) {
   AddUpdate(w, ClientRect(w), erase);
   if (!withChildren) return;
   for (const auto &c : w->children)
-    if (c->Visible()) InvalidateWhole(c.get(), erase, true);
+    if (c->Visible()) InvalidateWhole(c.get(), true, true);
 }
 
 // Parents come before their children, front windows before those behind.
@@ -92,6 +93,15 @@ bool NextPaintMessage(MSG *msg, HWND filter, UINT min, UINT max) {
     }
   }
   return false;
+}
+
+void EraseNow(const WndPtr &w) {
+  if (!w || !w->erasePending || IsRectEmpty(&w->update) || !IsShown(w.get())) return;
+  w->erasePending = false;
+  HDC hdc = MakeDC(w.get(), w->update);
+  if (hdc == nullptr) return;
+  w->eraseUndone = SendTo(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
+  FreeDC(hdc);
 }
 
 BOOL EraseWithClassBrush(Wnd *w, HDC hdc) {
@@ -124,6 +134,7 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT *lpRect) {
                             lpRect->bottom >= u.bottom)) {
     SetRectEmpty(&u);
     w->erasePending = false;
+    w->eraseUndone = false;
     return TRUE;
   }
   // Takes off a strip that spans the region's whole width or height.
@@ -138,6 +149,7 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT *lpRect) {
   if (IsRectEmpty(&u)) {
     SetRectEmpty(&u);
     w->erasePending = false;
+    w->eraseUndone = false;
   }
   return TRUE;
 }
@@ -147,14 +159,7 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
   if (!w) return FALSE;
   const bool any = !IsRectEmpty(&w->update);
   if (lpRect) *lpRect = any ? w->update : RECT{0, 0, 0, 0};
-  if (any && bErase && w->erasePending) {
-    w->erasePending = false;
-    HDC hdc = MakeDC(w.get(), w->update);
-    if (hdc) {
-      SendTo(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
-      FreeDC(hdc);
-    }
-  }
+  if (any && bErase) EraseNow(w);
   return any;
 }
 
@@ -168,7 +173,7 @@ BOOL WINAPI UpdateWindow(HWND hWnd) {
 // Validates the update region, sends WM_ERASEBKGND when an erase was asked
 // for, and returns a DC clipped to the bounding rectangle of the region.
 // fErase tells the caller to erase: the erase was asked for and
-// WM_ERASEBKGND returned 0.
+// WM_ERASEBKGND returned 0, now or when it was sent ahead (EraseNow).
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   WndPtr w = FindWnd(hWnd);
   if (!w || lpPaint == nullptr) return nullptr;
@@ -177,13 +182,18 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   RECT paint;
   if (!IntersectRect(&paint, &w->update, &client)) SetRectEmpty(&paint);
   const bool erase = w->erasePending;
+  const bool undone = w->eraseUndone;
   SetRectEmpty(&w->update);
   w->erasePending = false;
+  w->eraseUndone = false;
   HDC hdc = MakeDC(w.get(), paint);
   if (hdc == nullptr) return nullptr;
   lpPaint->hdc = hdc;
   lpPaint->rcPaint = paint;
-  if (erase) lpPaint->fErase = SendTo(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
+  if (erase)
+    lpPaint->fErase = SendTo(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
+  else
+    lpPaint->fErase = undone;
   return hdc;
 }
 

@@ -28,36 +28,50 @@ void Unlink(Wnd *w) {
   }
 }
 
-// WM_DESTROY, then the children, then WM_NCDESTROY; the record leaves the
-// table last. Each window of the subtree is marked first, so that a handler
-// destroying any of them again finds it already going.
-void DestroyTree(const WndPtr &w) {
-  w->destroying = true;
-  w->style &= ~WS_VISIBLE;  // WM_DESTROY comes after the window left the screen
-  if (GetCapture() == w->hwnd) ReleaseCapture();
-  KillWindowTimers(w->hwnd);
-  SendTo(w, WM_DESTROY, 0, 0);
-  // Children made during WM_DESTROY are refused, so this ends.
-  for (;;) {
-    WndPtr child;
-    for (const auto &c : w->children) {
-      if (!c->destroying) {
-        child = c;
-        break;
-      }
-    }
-    if (!child) break;
-    DestroyTree(child);
-  }
+// The subtree of w twice: parents before their children (pre) and after
+// them (post), front children first; windows an outer teardown already
+// holds are left to it.
+void CollectTree(const WndPtr &w, std::vector<WndPtr> *pre, std::vector<WndPtr> *post) {
+  pre->push_back(w);
+  for (const auto &c : w->children)
+    if (!c->destroying) CollectTree(c, pre, post);
+  post->push_back(w);
+}
+
+// WM_NCDESTROY, then the record leaves the tree and the table.
+void FinishWindow(const WndPtr &w) {
   SendTo(w, WM_NCDESTROY, 0, 0);
   for (const auto &c : std::vector<WndPtr>(w->children)) c->parent = nullptr;
   w->children.clear();
   Unlink(w.get());
   w->destroyed = true;
+  KillWindowTimers(w->hwnd);
   ForgetWindowInput(w->hwnd);
   PurgePostedMessages(w->hwnd);
   AfxWindowDestroyed(w->hwnd);
   ReleaseHandle(w->hwnd);
+}
+
+// Every window that goes, goes here: DestroyWindow, a creation refused in
+// WM_NCCREATE or WM_CREATE, the windows below either. The whole subtree is
+// marked first, so that a handler destroying any of it again finds it going
+// and no window can be made in it; its timers, posted messages and the
+// capture go with it (Windows sends no WM_CAPTURECHANGED for a window being
+// destroyed). Then WM_DESTROY goes to the whole tree, parent first, except
+// to a window whose creation was refused, and WM_NCDESTROY children first.
+void TearDown(const WndPtr &root, bool created) {
+  std::vector<WndPtr> tree, childrenFirst;
+  CollectTree(root, &tree, &childrenFirst);
+  for (const WndPtr &w : tree) {
+    w->destroying = true;
+    KillWindowTimers(w->hwnd);
+    ForgetWindowInput(w->hwnd);
+    PurgePostedMessages(w->hwnd);
+  }
+  root->style &= ~WS_VISIBLE;  // WM_DESTROY comes after the window left the screen
+  for (const WndPtr &w : tree)
+    if (created || w != root) SendTo(w, WM_DESTROY, 0, 0);
+  for (const WndPtr &w : childrenFirst) FinishWindow(w);
 }
 
 Wnd *ParentOf(HWND hwnd) { return hwnd == kDesktop ? nullptr : FindWndRaw(hwnd); }
@@ -133,15 +147,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
 
   const HWND hwnd = w->hwnd;
   if (!SendTo(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
-    if (!w->destroying) {
-      // Creation refused: the window goes without its WM_DESTROY.
-      w->destroying = true;
-      SendTo(w, WM_NCDESTROY, 0, 0);
-      Unlink(w.get());
-      w->destroyed = true;
-      AfxWindowDestroyed(hwnd);
-      ReleaseHandle(hwnd);
-    }
+    if (!w->destroying) TearDown(w, false);
     return nullptr;
   }
   if (w->destroying) return nullptr;
@@ -149,7 +155,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   SendTo(w, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc));
   if (w->destroying) return nullptr;
   if (SendTo(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-    DestroyWindow(hwnd);
+    if (!w->destroying) TearDown(w, false);
     return nullptr;
   }
   if (w->destroying) return nullptr;
@@ -177,7 +183,17 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     if (p) SendTo(p, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hWnd));
     if (w->destroying) return FALSE;  // the parent's handler took it already
   }
-  DestroyTree(w);
+  // A shown window leaves the screen first: a child as ShowWindow(SW_HIDE)
+  // hides it, a top-level window without WM_SHOWWINDOW, as Windows does.
+  if (w->Visible()) {
+    if (w->parent)
+      ShowWindow(hWnd, SW_HIDE);
+    else
+      SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                   SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    if (w->destroying) return FALSE;
+  }
+  TearDown(w, true);
   return TRUE;
 }
 
@@ -210,8 +226,9 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
     w->style &= ~WS_DISABLED;
     SendTo(w, WM_ENABLE, TRUE, 0);
   } else if (!bEnable && !wasDisabled) {
+    // WM_CANCELMODE first: its default handling gives up the capture.
     w->style |= WS_DISABLED;
-    if (GetCapture() == hWnd) ReleaseCapture();
+    SendTo(w, WM_CANCELMODE, 0, 0);
     SendTo(w, WM_ENABLE, FALSE, 0);
   }
   return wasDisabled;

@@ -14,84 +14,132 @@ namespace {
 constexpr UINT kNoClientSize = 0x0800;
 constexpr UINT kNoClientMove = 0x1000;
 
-void Restack(Wnd *w, HWND after) {
+// The index w would take among its siblings for an insert-after handle;
+// -1 when the handle names no sibling (the order stays).
+int RestackIndex(Wnd *w, HWND after) {
   auto &sibs = SiblingsOf(w);
-  auto it = std::find_if(sibs.begin(), sibs.end(), [w](const WndPtr &p) { return p.get() == w; });
-  if (it == sibs.end()) return;
-  WndPtr self = *it;
-  if (after == HWND_BOTTOM) {
-    sibs.erase(it);
-    sibs.push_back(self);
-    return;
-  }
-  if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
-    sibs.erase(it);
-    sibs.insert(sibs.begin(), self);
-    return;
-  }
-  if (after == w->hwnd) return;
+  auto self = std::find_if(sibs.begin(), sibs.end(), [w](const WndPtr &p) { return p.get() == w; });
+  if (self == sibs.end()) return -1;
+  if (after == HWND_BOTTOM) return static_cast<int>(sibs.size()) - 1;
+  if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) return 0;
+  if (after == w->hwnd) return static_cast<int>(self - sibs.begin());
   auto target = std::find_if(sibs.begin(), sibs.end(), [after](const WndPtr &p) { return p->hwnd == after; });
-  if (target == sibs.end()) return;  // not a sibling: the order stays
-  sibs.erase(it);
-  target = std::find_if(sibs.begin(), sibs.end(), [after](const WndPtr &p) { return p->hwnd == after; });
-  sibs.insert(target + 1, self);
+  if (target == sibs.end()) return -1;
+  const auto t = target - sibs.begin();
+  return static_cast<int>(t < self - sibs.begin() ? t + 1 : t);
+}
+
+void Restack(Wnd *w, int index) {
+  auto &sibs = SiblingsOf(w);
+  auto self = std::find_if(sibs.begin(), sibs.end(), [w](const WndPtr &p) { return p.get() == w; });
+  if (self == sibs.end() || index < 0 || static_cast<size_t>(index) >= sibs.size()) return;
+  WndPtr keep = *self;
+  sibs.erase(self);
+  sibs.insert(sibs.begin() + index, keep);
+}
+
+// What a window leaves of `before` when it comes to cover `after` instead
+// (both in the parent's client coordinates): up to four bands.
+int Uncovered(const RECT &before, const RECT &after, RECT out[4]) {
+  if (IsRectEmpty(&before)) return 0;
+  RECT cut;
+  if (!IntersectRect(&cut, &before, &after)) {
+    out[0] = before;
+    return 1;
+  }
+  const RECT bands[4] = {{before.left, before.top, before.right, cut.top},
+                         {before.left, cut.bottom, before.right, before.bottom},
+                         {before.left, cut.top, cut.left, cut.bottom},
+                         {cut.right, cut.top, before.right, cut.bottom}};
+  int n = 0;
+  for (const RECT &b : bands)
+    if (!IsRectEmpty(&b)) out[n++] = b;
+  return n;
 }
 
 }  // namespace
 
+// WM_WINDOWPOSCHANGING carries the caller's values as given; when nothing
+// changes (place, size, z-order, visibility, frame) no WM_WINDOWPOSCHANGED
+// follows. A new size, or SWP_FRAMECHANGED, asks WM_NCCALCSIZE first.
+// WM_WINDOWPOSCHANGED carries the new place and size, with SWP_NOMOVE,
+// SWP_NOSIZE and SWP_NOZORDER for what stayed.
+//
+// Painting, as Windows does it: a window shown is invalidated whole and
+// erased at once (its children erase when they paint); what a shown child
+// hides, or leaves uncovered by a move or a new size, is invalidated in its
+// parent, and erased at once unless the child only moved.
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
   WndPtr w = FindWnd(hWnd);
   if (!w || w->destroying) return FALSE;
   WINDOWPOS wp = {hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & 0x07FF};
-  if (wp.flags & SWP_NOMOVE) {
-    wp.x = w->rect.left;
-    wp.y = w->rect.top;
-  }
-  if (wp.flags & SWP_NOSIZE) {
-    wp.cx = w->Width();
-    wp.cy = w->Height();
-  }
-  if ((wp.flags & SWP_SHOWWINDOW) && w->Visible()) wp.flags &= ~SWP_SHOWWINDOW;
-  if ((wp.flags & SWP_HIDEWINDOW) && !w->Visible()) wp.flags &= ~SWP_HIDEWINDOW;
   if (!(wp.flags & SWP_NOSENDCHANGING)) {
     SendTo(w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&wp));
     if (w->destroying) return FALSE;
   }
-  const int nx = std::max(-32768, std::min(32767, wp.x));
-  const int ny = std::max(-32768, std::min(32767, wp.y));
-  const int ncx = std::max(0, std::min(32767, wp.cx));
-  const int ncy = std::max(0, std::min(32767, wp.cy));
-
   const RECT old = w->rect;
-  const bool moved = !(wp.flags & SWP_NOMOVE) && (nx != old.left || ny != old.top);
-  const bool widthChanged = !(wp.flags & SWP_NOSIZE) && ncx != old.right - old.left;
-  const bool heightChanged = !(wp.flags & SWP_NOSIZE) && ncy != old.bottom - old.top;
-  if (!moved) wp.flags |= kNoClientMove;
-  if (!widthChanged && !heightChanged) wp.flags |= kNoClientSize;
-
-  if (moved) {
-    w->rect.right = nx + (w->rect.right - w->rect.left);
-    w->rect.bottom = ny + (w->rect.bottom - w->rect.top);
-    w->rect.left = nx;
-    w->rect.top = ny;
+  const int nx = (wp.flags & SWP_NOMOVE) ? old.left : std::max(-32768, std::min(32767, wp.x));
+  const int ny = (wp.flags & SWP_NOMOVE) ? old.top : std::max(-32768, std::min(32767, wp.y));
+  const int ncx = (wp.flags & SWP_NOSIZE) ? w->Width() : std::max(0, std::min(32767, wp.cx));
+  const int ncy = (wp.flags & SWP_NOSIZE) ? w->Height() : std::max(0, std::min(32767, wp.cy));
+  const bool moved = nx != old.left || ny != old.top;
+  const bool widthChanged = ncx != old.right - old.left;
+  const bool heightChanged = ncy != old.bottom - old.top;
+  const bool sized = widthChanged || heightChanged;
+  const bool showing = (wp.flags & SWP_SHOWWINDOW) && !w->Visible();
+  const bool hiding = (wp.flags & SWP_HIDEWINDOW) && w->Visible();
+  const bool framed = (wp.flags & SWP_FRAMECHANGED) != 0;
+  int zIndex = -1;
+  if (!(wp.flags & SWP_NOZORDER)) {
+    const int to = RestackIndex(w.get(), wp.hwndInsertAfter);
+    if (to >= 0 && SiblingsOf(w.get())[static_cast<size_t>(to)].get() != w.get()) zIndex = to;
   }
-  if (widthChanged || heightChanged) {
-    w->rect.right = w->rect.left + ncx;
-    w->rect.bottom = w->rect.top + ncy;
+  if (!moved && !sized && zIndex < 0 && !showing && !hiding && !framed) return TRUE;
+
+  const RECT target = {nx, ny, nx + ncx, ny + ncy};
+  if (sized || framed) {
+    // No frame: the client area is the whole window.
+    NCCALCSIZE_PARAMS calc = {};
+    calc.rgrc[0] = target;
+    calc.rgrc[1] = old;
+    calc.rgrc[2] = old;
+    calc.lppos = &wp;
+    SendTo(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&calc));
+    if (w->destroying) return FALSE;
+  }
+
+  const bool wasShown = IsShown(w.get());
+  w->rect = target;
+  if (sized) {
     w->surface->Resize(ncx, ncy);
     // The update region never reaches past the client area.
     RECT client = ClientRect(w.get());
     if (!IntersectRect(&w->update, &w->update, &client)) w->erasePending = false;
   }
-  if (!(wp.flags & SWP_NOZORDER)) Restack(w.get(), wp.hwndInsertAfter);
-  if (wp.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
-  const bool shown = (wp.flags & SWP_SHOWWINDOW) != 0;
-  if (shown) w->style |= WS_VISIBLE;
+  if (zIndex >= 0) Restack(w.get(), zIndex);
+  if (hiding) w->style &= ~WS_VISIBLE;
+  if (showing) w->style |= WS_VISIBLE;
 
-  if (!(wp.flags & SWP_NOREDRAW) && IsShown(w.get())) {
+  const bool redraw = !(wp.flags & SWP_NOREDRAW);
+  if (redraw && wasShown && w->parent && IsShown(w->parent) && (hiding || moved || sized)) {
+    RECT bands[4];
+    int n = 0;
+    if (hiding)
+      bands[n++] = old;
+    else
+      n = Uncovered(old, target, bands);
+    for (int i = 0; i < n; ++i) InvalidateTree(w->parent, bands[i], true);
+    if (hiding || sized) {
+      EraseNow(FindWnd(w->parent->hwnd));
+      if (w->destroying) return FALSE;
+    }
+  }
+  if (redraw && IsShown(w.get())) {
     const UINT clsStyle = w->cls->style;
-    if (shown) {
+    if (showing) {
       InvalidateWhole(w.get(), true, true);
+      EraseNow(w);
+      if (w->destroying) return FALSE;
     } else if ((widthChanged && (clsStyle & CS_HREDRAW)) || (heightChanged && (clsStyle & CS_VREDRAW))) {
       InvalidateWhole(w.get(), true, false);
     } else {
@@ -101,6 +149,9 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
       if (ncy > oh) InvalidateTree(w.get(), RECT{0, oh, ncx, ncy}, true);
     }
   }
+  if (zIndex < 0) wp.flags |= SWP_NOZORDER;
+  if (!moved) wp.flags |= SWP_NOMOVE | kNoClientMove;
+  if (!sized) wp.flags |= SWP_NOSIZE | kNoClientSize;
   wp.x = w->rect.left;
   wp.y = w->rect.top;
   wp.cx = w->Width();
@@ -129,17 +180,29 @@ BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bR
 }
 
 // Returns whether the window was visible before. Every command but SW_HIDE
-// shows the window; there is no minimised or maximised state.
+// shows the window; there is no minimised or maximised state. SW_SHOWNA
+// shows a shown window once more (WM_SHOWWINDOW and WM_WINDOWPOSCHANGING
+// come again), as Windows does. A child of a window not shown only changes
+// its style after WM_SHOWWINDOW: nothing of it reaches the screen. A
+// top-level window shown comes to the top.
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
   WndPtr w = FindWnd(hWnd);
   if (!w || w->destroying) return FALSE;
   const BOOL wasVisible = w->Visible();
   const bool show = nCmdShow != SW_HIDE;
-  if (show == static_cast<bool>(wasVisible)) return wasVisible;
+  if (show == static_cast<bool>(wasVisible) && !(show && nCmdShow == SW_SHOWNA)) return wasVisible;
   SendTo(w, WM_SHOWWINDOW, show, 0);
   if (w->destroying) return wasVisible;
-  SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  if (w->parent && !IsShown(w->parent)) {
+    if (show)
+      w->style |= WS_VISIBLE;
+    else
+      w->style &= ~WS_VISIBLE;
+    return wasVisible;
+  }
+  UINT flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+  if (w->parent || !show) flags |= SWP_NOZORDER;
+  SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, flags);
   return wasVisible;
 }
 

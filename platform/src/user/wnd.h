@@ -49,6 +49,9 @@ struct Wnd {
   // Bounding rectangle of the update region, client coordinates.
   RECT update = {0, 0, 0, 0};
   bool erasePending = false;
+  // Erased ahead of painting (EraseNow) with WM_ERASEBKGND answering 0: the
+  // next BeginPaint reports fErase without erasing again.
+  bool eraseUndone = false;
   bool sizeMoveSent = false;
 
   bool destroying = false;  // DestroyWindow has begun

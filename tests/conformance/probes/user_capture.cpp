@@ -2,11 +2,21 @@
 // disabling and destroying the holder do to it.
 #include "user_log.h"
 
-using namespace probe;
+using namespace userlog;
 
 namespace {
 
 std::string Holder() { return "capture=" + Name(GetCapture()); }
+
+std::string Taken(HWND hwnd) {
+  const std::string prev = "prev=" + Name(SetCapture(hwnd));
+  return prev + " " + Holder();
+}
+
+std::string Released() {
+  const std::string ret = Format("ret=%d", ReleaseCapture());
+  return ret + " " + Holder();
+}
 
 }  // namespace
 
@@ -19,15 +29,15 @@ int main() {
   Pump();
   Line("capture.setup");
 
-  Line("capture.set_first", "prev=" + Name(SetCapture(a)) + " " + Holder());
-  Line("capture.set_other", "prev=" + Name(SetCapture(b)) + " " + Holder());
-  Line("capture.set_same", "prev=" + Name(SetCapture(b)) + " " + Holder());
+  Line("capture.set_first", Taken(a));
+  Line("capture.set_other", Taken(b));
+  Line("capture.set_same", Taken(b));
   PostMessageA(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-5, -3));
   PumpPosted();
   Line("capture.posted_mouse", Holder());
-  Line("capture.release", Fmt("ret=%d ", ReleaseCapture()) + Holder());
-  Line("capture.release_none", Fmt("ret=%d ", ReleaseCapture()) + Holder());
-  Line("capture.set_bad", "prev=" + Name(SetCapture(reinterpret_cast<HWND>(0x7FFF0))) + " " + Holder());
+  Line("capture.release", Released());
+  Line("capture.release_none", Released());
+  Line("capture.set_bad", Taken(reinterpret_cast<HWND>(0x7FFF0)));
 
   SetCapture(a);
   Line("capture.set_for_hide");

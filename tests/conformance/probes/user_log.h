@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -15,7 +14,11 @@
 #include <utility>
 #include <vector>
 
-namespace probe {
+#include "probe.h"
+
+namespace userlog {
+
+using probe::Format;
 
 // A probe may answer a message itself: return true and set *result.
 typedef bool (*Hook)(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT *result);
@@ -45,7 +48,8 @@ inline const char *MsgName(UINT msg) {
       {0x001C, "ACTIVATEAPP"},   {0x001F, "CANCELMODE"},      {0x0020, "SETCURSOR"},
       {0x0021, "MOUSEACTIVATE"}, {0x0022, "CHILDACTIVATE"},   {0x0024, "GETMINMAXINFO"},
       {0x003D, "GETOBJECT"},     {0x0046, "WINDOWPOSCHANGING"}, {0x0047, "WINDOWPOSCHANGED"},
-      {0x007C, "STYLECHANGING"}, {0x007D, "STYLECHANGED"},    {0x007F, "GETICON"},
+      {0x007B, "CONTEXTMENU"},   {0x007C, "STYLECHANGING"},   {0x007D, "STYLECHANGED"},
+      {0x007F, "GETICON"},
       {0x0081, "NCCREATE"},      {0x0082, "NCDESTROY"},       {0x0083, "NCCALCSIZE"},
       {0x0084, "NCHITTEST"},     {0x0085, "NCPAINT"},         {0x0086, "NCACTIVATE"},
       {0x0088, "SYNCPAINT"},     {0x00A0, "NCMOUSEMOVE"},     {0x0111, "COMMAND"},
@@ -55,7 +59,8 @@ inline const char *MsgName(UINT msg) {
       {0x0202, "LBUTTONUP"},     {0x0203, "LBUTTONDBLCLK"},   {0x0204, "RBUTTONDOWN"},
       {0x0205, "RBUTTONUP"},     {0x0210, "PARENTNOTIFY"},    {0x0211, "ENTERMENULOOP"},
       {0x0212, "EXITMENULOOP"},  {0x0215, "CAPTURECHANGED"},  {0x0281, "IME_SETCONTEXT"},
-      {0x0282, "IME_NOTIFY"},    {0x0400, "USER"},            {0x0401, "USER1"},
+      {0x0282, "IME_NOTIFY"},    {0x0285, "IME_SELECT"},      {0x030F, "QUERYNEWPALETTE"},
+      {0x0400, "USER"},          {0x0401, "USER1"},
   };
   for (const auto &n : names)
     if (n.msg == msg) return n.name;
@@ -78,52 +83,45 @@ inline void Line(const char *key, const std::string &extra = std::string()) {
   g_tokens.clear();
 }
 
-inline std::string Fmt(const char *format, ...) __attribute__((format(printf, 1, 2)));
-inline std::string Fmt(const char *format, ...) {
-  char buf[256];
-  va_list ap;
-  va_start(ap, format);
-  vsnprintf(buf, sizeof buf, format, ap);
-  va_end(ap);
-  return buf;
-}
-
 inline std::string Params(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const int lo = static_cast<short>(LOWORD(lParam)), hi = static_cast<short>(HIWORD(lParam));
   switch (msg) {
-    case WM_SIZE: return Fmt("%u,%dx%d", static_cast<unsigned>(wParam), lo, hi);
-    case WM_MOVE: return Fmt("%d,%d", lo, hi);
-    case WM_SHOWWINDOW: return Fmt("%u,%ld", static_cast<unsigned>(wParam), static_cast<long>(lParam));
-    case WM_NCCALCSIZE: return Fmt("%u", static_cast<unsigned>(wParam));
+    case WM_SIZE: return Format("%u,%dx%d", static_cast<unsigned>(wParam), lo, hi);
+    case WM_MOVE: return Format("%d,%d", lo, hi);
+    case WM_SHOWWINDOW: return Format("%u,%ld", static_cast<unsigned>(wParam), static_cast<long>(lParam));
+    case WM_NCCALCSIZE: return Format("%u", static_cast<unsigned>(wParam));
     case WM_NCCREATE:
     case WM_CREATE: {
       const CREATESTRUCTA *cs = reinterpret_cast<const CREATESTRUCTA *>(lParam);
-      return Fmt("%d,%d,%dx%d", cs->x, cs->y, cs->cx, cs->cy);
+      return Format("%d,%d,%dx%d", cs->x, cs->y, cs->cx, cs->cy);
     }
     case WM_WINDOWPOSCHANGING:
     case WM_WINDOWPOSCHANGED: {
       const WINDOWPOS *wp = reinterpret_cast<const WINDOWPOS *>(lParam);
-      return Fmt("%d,%d,%dx%d,%04X", wp->x, wp->y, wp->cx, wp->cy, wp->flags);
+      return Format("%d,%d,%dx%d,%04X", wp->x, wp->y, wp->cx, wp->cy, wp->flags);
     }
     case WM_PARENTNOTIFY: {
       const UINT event = LOWORD(wParam);
       if (event == WM_CREATE || event == WM_DESTROY)
-        return Fmt("%s,%u,%s", MsgName(event), HIWORD(wParam), Name(reinterpret_cast<HWND>(lParam)).c_str());
-      return Fmt("%s,%d,%d", MsgName(event), lo, hi);
+        return Format("%s,%u,%s", MsgName(event), HIWORD(wParam), Name(reinterpret_cast<HWND>(lParam)).c_str());
+      return Format("%s,%d,%d", MsgName(event), lo, hi);
     }
     case WM_CAPTURECHANGED: return Name(reinterpret_cast<HWND>(lParam));
-    case WM_TIMER: return Fmt("%u", static_cast<unsigned>(wParam));
-    case WM_COMMAND: return Fmt("%u", static_cast<unsigned>(LOWORD(wParam)));
+    case WM_TIMER: return Format("%u", static_cast<unsigned>(wParam));
+    case WM_COMMAND: return Format("%u", static_cast<unsigned>(LOWORD(wParam)));
     case WM_ENTERMENULOOP:
-    case WM_EXITMENULOOP: return Fmt("%u", static_cast<unsigned>(wParam));
-    case WM_INITMENUPOPUP: return Fmt("%u,%u", LOWORD(lParam), HIWORD(lParam));
+    case WM_EXITMENULOOP: return Format("%u", static_cast<unsigned>(wParam));
+    case WM_INITMENUPOPUP: return Format("%u,%u", LOWORD(lParam), HIWORD(lParam));
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP: return Fmt("%u,%d,%d", static_cast<unsigned>(wParam), lo, hi);
-    case WM_ENABLE: return Fmt("%u", static_cast<unsigned>(wParam));
-    case WM_SETCURSOR: return Name(reinterpret_cast<HWND>(wParam)) + Fmt(",%d,%s", lo, MsgName(static_cast<UINT>(hi)));
+    case WM_RBUTTONUP: return Format("%u,%d,%d", static_cast<unsigned>(wParam), lo, hi);
+    case WM_NCHITTEST: return Format("%d,%d", lo, hi);
+    case WM_CONTEXTMENU: return Name(reinterpret_cast<HWND>(wParam)) + Format(",%d,%d", lo, hi);
+    case WM_ENABLE: return Format("%u", static_cast<unsigned>(wParam));
+    case WM_SETCURSOR: return Name(reinterpret_cast<HWND>(wParam)) + Format(",%d,%s", lo, MsgName(static_cast<UINT>(hi)));
     default: (void)hwnd; return std::string();
   }
 }
@@ -142,7 +140,7 @@ inline LRESULT CALLBACK LogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     PAINTSTRUCT ps;
     if (BeginPaint(hwnd, &ps)) {
       const RECT &r = ps.rcPaint;
-      t += Fmt(":%ld,%ld,%ld,%ld,%d", static_cast<long>(r.left), static_cast<long>(r.top),
+      t += Format(":%ld,%ld,%ld,%ld,%d", static_cast<long>(r.left), static_cast<long>(r.top),
                static_cast<long>(r.right), static_cast<long>(r.bottom), ps.fErase ? 1 : 0);
       EndPaint(hwnd, &ps);
     }
@@ -156,13 +154,20 @@ inline LRESULT CALLBACK LogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 }
 
 // "Plain": no class style, no brush; "Brush": a white brush, so the default
-// WM_ERASEBKGND erases; "Redraw": CS_HREDRAW | CS_VREDRAW.
+// WM_ERASEBKGND erases; "Redraw": CS_HREDRAW | CS_VREDRAW; "Dbl": CS_DBLCLKS.
+// The pointer goes to the screen's corner, away from every probe window:
+// a window that appears under the pointer gets a mouse move, and the
+// pointer stays where an earlier probe left it.
 inline void RegisterClasses() {
+  SetCursorPos(1, 1);
   const struct {
     const char *name;
     UINT style;
     bool brush;
-  } classes[] = {{"Plain", 0, false}, {"Brush", 0, true}, {"Redraw", CS_HREDRAW | CS_VREDRAW, false}};
+  } classes[] = {{"Plain", 0, false},
+                 {"Brush", 0, true},
+                 {"Redraw", CS_HREDRAW | CS_VREDRAW, false},
+                 {"Dbl", CS_DBLCLKS, false}};
   for (const auto &c : classes) {
     WNDCLASSA wc;
     memset(&wc, 0, sizeof wc);
@@ -202,4 +207,4 @@ inline void PumpPosted() {
     DispatchMessageA(&m);
 }
 
-}  // namespace probe
+}  // namespace userlog

@@ -4,12 +4,12 @@
 // its margin wide.
 #include "user_log.h"
 
-using namespace probe;
+using namespace userlog;
 
 namespace {
 
 void CALLBACK Proc(HWND hwnd, UINT msg, UINT_PTR id, DWORD) {
-  Token(Name(hwnd) + ":TIMERPROC:" + MsgName(msg) + Fmt(",%u", static_cast<unsigned>(id)));
+  Token(Name(hwnd) + ":TIMERPROC:" + MsgName(msg) + Format(",%u", static_cast<unsigned>(id)));
 }
 
 }  // namespace
@@ -20,11 +20,12 @@ int main() {
   HWND v = Make("v", "Plain", WS_POPUP, 0, 0, 50, 50);
   Line("timer.setup");
 
-  Line("timer.set", Fmt("id1=%u id0=%u bad=%u kill_unknown=%d kill_other_window=%d",
-                        static_cast<unsigned>(SetTimer(w, 1, 40, nullptr)),
-                        static_cast<unsigned>(SetTimer(v, 0, 10000, nullptr)),
-                        static_cast<unsigned>(SetTimer(reinterpret_cast<HWND>(0x7FFF0), 5, 40, nullptr)),
-                        KillTimer(w, 99), KillTimer(v, 1)));
+  const UINT_PTR id1 = SetTimer(w, 1, 40, nullptr);
+  const UINT_PTR id0 = SetTimer(v, 0, 10000, nullptr);
+  const UINT_PTR bad = SetTimer(reinterpret_cast<HWND>(0x7FFF0), 5, 40, nullptr);
+  const BOOL killUnknown = KillTimer(w, 99);
+  Line("timer.set", Format("id1=%u id0=%u bad=%u kill_unknown=%d kill_other_window=%d", static_cast<unsigned>(id1),
+                           static_cast<unsigned>(id0), static_cast<unsigned>(bad), killUnknown, KillTimer(v, 1)));
   KillTimer(v, 0);
   Pump();
   Line("timer.before_due");
@@ -41,6 +42,12 @@ int main() {
   Sleep(60);
   Pump();
   Line("timer.killed");
+
+  SetTimer(w, 5, 0, nullptr);  // raised to the least interval
+  Sleep(40);
+  Pump();
+  KillTimer(w, 5);
+  Line("timer.zero_interval");
 
   SetTimer(w, 2, 20, Proc);
   Sleep(40);
@@ -63,13 +70,13 @@ int main() {
   Sleep(40);
   MSG m;
   const BOOL got = PeekMessageA(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE);
-  Line("timer.thread", Fmt("nonzero=%d got=%d hwnd=%s id_match=%d", thread != 0, got,
+  Line("timer.thread", Format("nonzero=%d got=%d hwnd=%s id_match=%d", thread != 0, got,
                            got ? Name(m.hwnd).c_str() : "-", got && m.wParam == thread));
   KillTimer(nullptr, thread);
 
   SetTimer(v, 4, 20, nullptr);
   DestroyWindow(v);
-  Line("timer.destroyed", Fmt("kill=%d", KillTimer(v, 4)));
+  Line("timer.destroyed", Format("kill=%d", KillTimer(v, 4)));
   Sleep(40);
   Pump();
   Line("timer.destroyed_pump");

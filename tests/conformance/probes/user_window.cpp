@@ -2,7 +2,7 @@
 // destroying windows, children included, and the tree they leave.
 #include "user_log.h"
 
-using namespace probe;
+using namespace userlog;
 
 namespace {
 
@@ -38,7 +38,7 @@ void Creation() {
   Line("create.tree", Children(top));
   RECT rc;
   GetWindowRect(a, &rc);
-  Line("create.rect", Fmt("a=%ld,%ld,%ld,%ld", static_cast<long>(rc.left), static_cast<long>(rc.top),
+  Line("create.rect", Format("a=%ld,%ld,%ld,%ld", static_cast<long>(rc.left), static_cast<long>(rc.top),
                            static_cast<long>(rc.right), static_cast<long>(rc.bottom)));
   DestroyWindow(top);
   Line("create.cleanup", Alive(a) + " " + Alive(b) + " " + Alive(c));
@@ -50,7 +50,7 @@ void Creation() {
     HWND p = Make("p", "Plain", WS_POPUP, 0, 0, 50, 50);
     g_hook = nullptr;
     Line(refusal.first == WM_NCCREATE ? "create.refused_top_nccreate" : "create.refused_top_create",
-         Fmt("ret=%d", p != nullptr));
+         Format("ret=%d", p != nullptr));
     HWND o = Make("o", "Plain", WS_POPUP, 0, 0, 50, 50);
     Make("r", "Plain", kChild, 0, 0, 10, 10, o, 3);
     Line("create.refused_setup");
@@ -58,7 +58,7 @@ void Creation() {
     HWND q = Make("q", "Plain", kChild, 0, 0, 10, 10, o, 4);
     g_hook = nullptr;
     Line(refusal.first == WM_NCCREATE ? "create.refused_child_nccreate" : "create.refused_child_create",
-         Fmt("ret=%d", q != nullptr) + " " + Children(o));
+         Format("ret=%d", q != nullptr) + " " + Children(o));
     DestroyWindow(o);
     g_windows.clear();
     Line("create.refused_cleanup");
@@ -73,10 +73,10 @@ void ShowMoveSize() {
   Line("show.setup");
 
   ShowWindow(top, SW_SHOWNA);
-  Line("show.top", Fmt("visible=%d", IsWindowVisible(top)));
+  Line("show.top", Format("visible=%d", IsWindowVisible(top)));
   Pump();
   Line("show.top_pump");
-  Line("show.again", Fmt("ret=%d", ShowWindow(top, SW_SHOWNA)));
+  Line("show.again", Format("ret=%d", ShowWindow(top, SW_SHOWNA)));
   ShowWindow(b, SW_SHOWNA);
   Line("show.child");
   Pump();
@@ -120,12 +120,28 @@ void ShowMoveSize() {
   SetWindowPos(r, nullptr, 0, 0, 30, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Pump();
   Line("redraw.same");
+  MoveWindow(r, 100, 80, 40, 25, TRUE);
+  Line("redraw.movewindow_repaint");
+  Pump();
+  Line("redraw.movewindow_repaint_pump");
+  SetWindowPos(r, nullptr, 0, 0, 20, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Line("redraw.smaller");
+  Pump();
+  Line("redraw.smaller_pump");
+  SetWindowPos(r, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  Line("pos.framechanged");
+  Pump();
+  Line("pos.framechanged_pump");
+  SetWindowPos(r, nullptr, 104, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+  Line("pos.nosendchanging");
+  Pump();
+  Line("pos.nosendchanging_pump");
 
   ShowWindow(a, SW_HIDE);
   Line("hide.child", Alive(a));
   Pump();
   Line("hide.child_pump");
-  Line("hide.again", Fmt("ret=%d", ShowWindow(a, SW_HIDE)));
+  Line("hide.again", Format("ret=%d", ShowWindow(a, SW_HIDE)));
   DestroyWindow(top);
   Line("show.cleanup");
   g_windows.clear();
@@ -163,11 +179,21 @@ void Painting() {
   RECT got;
   const BOOL any = GetUpdateRect(a, &got, FALSE);
   ValidateRect(a, nullptr);
-  Line("paint.getupdaterect", Fmt("ret=%d rc=%ld,%ld,%ld,%ld after=%d", any, static_cast<long>(got.left),
+  Line("paint.getupdaterect", Format("ret=%d rc=%ld,%ld,%ld,%ld after=%d", any, static_cast<long>(got.left),
                                   static_cast<long>(got.top), static_cast<long>(got.right),
                                   static_cast<long>(got.bottom), GetUpdateRect(a, nullptr, FALSE)));
   Pump();
   Line("paint.validated_pump");
+  InvalidateRect(a, &ur, TRUE);
+  GetUpdateRect(a, nullptr, TRUE);
+  Line("paint.getupdaterect_erase");
+  Pump();
+  Line("paint.getupdaterect_erase_pump");
+  RECT band = {0, 0, 30, 10};
+  InvalidateRect(a, nullptr, TRUE);
+  ValidateRect(a, &band);
+  Pump();
+  Line("paint.validated_band_pump");
 
   PostMessageA(a, WM_USER, 0, 0);
   InvalidateRect(a, nullptr, FALSE);
@@ -199,7 +225,7 @@ void Destruction() {
   Line("destroy.child_hidden");
   Pump();
   Line("destroy.child_hidden_pump");
-  Line("destroy.again", Fmt("ret=%d", DestroyWindow(h)));
+  Line("destroy.again", Format("ret=%d", DestroyWindow(h)));
 
   HWND c = Make("c", "Plain", kChild, 120, 20, 30, 40, top, 5);
   Pump();
