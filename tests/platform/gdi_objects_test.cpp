@@ -101,14 +101,15 @@ TEST(GdiObjects, BitmapSizes) {
   struct Case {
     int cx, cy;
     LONG w, h;
-  } cases[] = {{3, 2, 3, 2}, {0, 5, 1, 1}, {7, 0, 1, 1}};
+    WORD bits;
+  } cases[] = {{3, 2, 3, 2, 32}, {0, 5, 1, 1, 1}, {7, 0, 1, 1, 1}};  // a zero side: 1 x 1 monochrome
   for (const Case &c : cases) {
     HBITMAP bmp = CreateCompatibleBitmap(dc, c.cx, c.cy);
     BITMAP bm{};
     ASSERT_EQ(GetObjectA(bmp, sizeof bm, &bm), static_cast<int>(sizeof bm));
     EXPECT_EQ(bm.bmWidth, c.w);
     EXPECT_EQ(bm.bmHeight, c.h);
-    EXPECT_EQ(bm.bmBitsPixel, 32);
+    EXPECT_EQ(bm.bmBitsPixel, c.bits);
     DeleteObject(bmp);
   }
   EXPECT_EQ(CreateCompatibleBitmap(dc, -1, 5), nullptr);

@@ -150,9 +150,14 @@ static uint32_t g_newBitmapPixel = 0;
 
 void SetNewBitmapPixel(uint32_t px) { g_newBitmapPixel = px; }
 
+// Windows gives a 1 x 1 monochrome bitmap for a width or height of 0,
+// whatever the depth asked for.
 static HBITMAP NewBitmap(int cx, int cy, int bitsPixel, bool compatible = false) {
   if (cx < 0 || cy < 0) return nullptr;
-  if (cx == 0 || cy == 0) cx = cy = 1;
+  if (cx == 0 || cy == 0) {
+    cx = cy = 1;
+    bitsPixel = 1;
+  }
   if (uint64_t(cx) * uint64_t(cy) > kMaxBitmapPixels) {
     plat::ReportApproximation("a bitmap of %d x %d pixels is above this platform's limit of 2^26 pixels: none is made",
                               cx, cy);
