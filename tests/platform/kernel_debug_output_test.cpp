@@ -1,8 +1,8 @@
 // OutputDebugStringA and the platform's reports through it of what it does
 // otherwise than Windows would: on standard error only when ZR_DEBUG_OUTPUT
-// asks, each kind of report once per process. The variable is read once, so
-// each case runs in a process of its own: a death test in the threadsafe
-// style starts the test program anew.
+// asks, each kind of report once per process. Since a report is made once
+// per process, each case runs in a process of its own: a death test in the
+// threadsafe style starts the test program anew.
 #include <windows.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -67,8 +67,8 @@ WINBASEAPI LPSTR WINAPI lstrcpynA(LPSTR lpString1, LPCSTR lpString2, int iMaxLen
 
 // Sends the text to the debugger. This platform has none: it writes the text,
 // as it stands (no line end added), to standard error when the environment
-// variable ZR_DEBUG_OUTPUT is set to anything but "" or "0" at the first
-// call, and otherwise drops it. NULL sends nothing. The platform reports
+// variable ZR_DEBUG_OUTPUT is set to anything but "" or "0" at the time of
+// the call, and otherwise drops it. NULL sends nothing. The platform reports
 // here, once per process each, what it does otherwise than Windows would.
 WINBASEAPI void WINAPI OutputDebugStringA(LPCSTR lpOutputString);
 #define OutputDebugString OutputDebugStringA

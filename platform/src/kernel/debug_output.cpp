@@ -12,13 +12,10 @@
 
 namespace {
 
+// Read at each call, as a debugger may come and go; the texts are few.
 bool DebugOutputWanted() {
-  // Read once: the answer holds for the life of the process.
-  static const bool wanted = [] {
-    const char *v = std::getenv("ZR_DEBUG_OUTPUT");
-    return v != nullptr && v[0] != '\0' && std::strcmp(v, "0") != 0;
-  }();
-  return wanted;
+  const char *v = std::getenv("ZR_DEBUG_OUTPUT");
+  return v != nullptr && v[0] != '\0' && std::strcmp(v, "0") != 0;
 }
 
 }  // namespace
