@@ -12,7 +12,7 @@ native=(
   fonts-wqy-zenhei fonts-arphic-uming fonts-dejavu-core
   g++-multilib
   clang libclang-rt-14-dev
-  imagemagick xvfb xauth valgrind
+  imagemagick xvfb xauth valgrind clang-format
   libcairo2-dev
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine
