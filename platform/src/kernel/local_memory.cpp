@@ -1,8 +1,34 @@
 #include <windows.h>
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 
 #include "internal/approximation.h"
+
+namespace {
+
+// Blocks from this size on are asked to be backed by huge pages where the
+// system offers them on request (transparent huge pages in "madvise" mode):
+// a large answer buffer that the host writes once then costs a few page
+// faults instead of one per 4 KiB. Only the whole 2 MiB pages inside the
+// block are advised, before anything touches them.
+const SIZE_T kHugePageHint = SIZE_T(8) << 20;
+
+void AdviseHugePages(void *p, size_t nBytes) {
+#ifdef MADV_HUGEPAGE
+  const uintptr_t kHugePage = uintptr_t(2) << 20;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + nBytes) & ~(kHugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)p;
+  (void)nBytes;
+#endif
+}
+
+}  // namespace
 
 HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) {
   if (uFlags & LMEM_MOVEABLE) plat::ReportApproximation("LocalAlloc: LMEM_MOVEABLE gives a fixed block");
@@ -17,6 +43,7 @@ HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return NULL;
   }
+  if (nBytes >= kHugePageHint) AdviseHugePages(p, nBytes);
   return p;
 }
 
