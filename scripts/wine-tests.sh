@@ -33,7 +33,7 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; do
 export WINEPREFIX=$prefix DISPLAY=":$display" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 scripts/wine-run.sh wineboot -i >/dev/null 2>&1
 # The terminal's faces are drawn with the faces the stand-in uses for them
-# (platform/src/text/FontEngine.cpp).
+# (platform/src/text/font_engine.cpp).
 replace_face() {
   scripts/wine-run.sh reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$1" /t REG_SZ /d "$2" /f >/dev/null 2>&1
 }

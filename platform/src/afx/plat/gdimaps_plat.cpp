@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "afx/gdimaps.h"
-#include "gdi/DeviceContext.h"
-#include "gdi/GdiObjects.h"
+#include "gdi/device_context.h"
+#include "gdi/gdi_objects.h"
 
 namespace plat::afx {
 

@@ -1,4 +1,4 @@
-#include "gdi/PngFile.h"
+#include "gdi/png_file.h"
 
 #include <png.h>
 

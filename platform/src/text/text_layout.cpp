@@ -1,10 +1,10 @@
-#include "text/TextLayout.h"
+#include "text/text_layout.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "text/FontEngine.h"
-#include "text/GbkDecoder.h"
+#include "text/font_engine.h"
+#include "text/gbk_decoder.h"
 
 namespace plat::text {
 

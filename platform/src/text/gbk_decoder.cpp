@@ -1,4 +1,4 @@
-#include "text/GbkDecoder.h"
+#include "text/gbk_decoder.h"
 
 #include <iconv.h>
 

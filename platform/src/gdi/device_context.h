@@ -2,7 +2,7 @@
 // device coordinates and the mapping of colours.
 #pragma once
 
-#include "gdi/GdiObjects.h"
+#include "gdi/gdi_objects.h"
 
 namespace plat::gdi {
 

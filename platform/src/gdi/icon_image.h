@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gdi/GdiObjects.h"
+#include "gdi/gdi_objects.h"
 
 namespace plat::gdi {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "gdi/DeviceContext.h"
-#include "gdi/PixelEngine.h"
+#include "gdi/device_context.h"
+#include "gdi/pixel_engine.h"
 #include "internal/approximation.h"
-#include "text/FontEngine.h"
-#include "text/GbkDecoder.h"
-#include "text/TextLayout.h"
+#include "text/font_engine.h"
+#include "text/gbk_decoder.h"
+#include "text/text_layout.h"
 
 using namespace plat::gdi;
 using plat::text::RealFont;

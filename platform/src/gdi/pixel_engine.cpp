@@ -1,4 +1,4 @@
-#include "gdi/PixelEngine.h"
+#include "gdi/pixel_engine.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "text/SfntMetrics.h"
+#include "text/sfnt_metrics.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "internal/surface.h"
-#include "text/TextLayout.h"
+#include "text/text_layout.h"
 
 class CObject;
 

@@ -1,4 +1,4 @@
-#include "gdi/DeviceContext.h"
+#include "gdi/device_context.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 // FreeType and fontconfig live only in this file.
-#include "text/FontEngine.h"
-#include "text/SfntMetrics.h"
+#include "text/font_engine.h"
+#include "text/sfnt_metrics.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "gdi/DeviceContext.h"
-#include "gdi/PixelEngine.h"
+#include "gdi/device_context.h"
+#include "gdi/pixel_engine.h"
 
 using namespace plat::gdi;
 

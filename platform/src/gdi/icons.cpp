@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "gdi/DeviceContext.h"
-#include "gdi/IconImage.h"
-#include "gdi/PixelEngine.h"
+#include "gdi/device_context.h"
+#include "gdi/icon_image.h"
+#include "gdi/pixel_engine.h"
 
 using namespace plat::gdi;
 

@@ -1,8 +1,8 @@
 // The host extensions of the pixels section of plathost.h.
 #include <plathost.h>
 
-#include "gdi/DeviceContext.h"
-#include "gdi/PngFile.h"
+#include "gdi/device_context.h"
+#include "gdi/png_file.h"
 
 using namespace plat::gdi;
 

@@ -1,6 +1,6 @@
-#include "gdi/GdiObjects.h"
+#include "gdi/gdi_objects.h"
 
-#include "gdi/DeviceContext.h"
+#include "gdi/device_context.h"
 #include "internal/approximation.h"
 
 #include <algorithm>

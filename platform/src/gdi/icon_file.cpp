@@ -1,4 +1,4 @@
-#include "gdi/IconImage.h"
+#include "gdi/icon_image.h"
 
 namespace plat::gdi {
 namespace {

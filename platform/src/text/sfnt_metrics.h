@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "text/FontEngine.h"
+#include "text/font_engine.h"
 
 namespace plat::text {
 
