@@ -31,8 +31,8 @@ class BenchMarket {
   void SetOrders(const std::vector<BenchOrder> &orders);
 
  private:
-  static int CALLBACK Answer(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
-                             HostReserved, HostReserved, int, int);
+  static int CALLBACK Answer(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode, HostReserved,
+                             HostReserved, int, int);
 
   std::vector<std::string> m_codes;
   std::vector<float> m_lastPrices;

@@ -17,8 +17,7 @@ static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wmemset fills 32-bit pixels"
 
 class PaintLimit {
  public:
-  PaintLimit(int nWidth, int nHeight)
-      : m_frame((size_t)nWidth * (size_t)nHeight), m_window(m_frame.size()) {}
+  PaintLimit(int nWidth, int nHeight) : m_frame((size_t)nWidth * (size_t)nHeight), m_window(m_frame.size()) {}
 
   // One write of every pixel, then one copy of them all.
   void FillAndCopy(uint32_t nPixel) {

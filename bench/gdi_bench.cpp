@@ -7,8 +7,8 @@
 
 namespace {
 
-const char kSongTi[] = "\xCB\xCE\xCC\xE5";                      // 宋体
-const char kShortText[] = "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3";   // 套利矩阵
+const char kSongTi[] = "\xCB\xCE\xCC\xE5";                     // 宋体
+const char kShortText[] = "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3";  // 套利矩阵
 
 void BM_CreateFontDeleteObject(benchmark::State &state) {
   for (auto _ : state) {

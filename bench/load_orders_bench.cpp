@@ -49,8 +49,7 @@ void MakeAnswer(size_t nOrders) {
   for (size_t i = 0; i < nOrders; ++i) OrderRecord(&g_answer.bytes[i * kRecordSize]).ReadInto(g_answer.records[i]);
 }
 
-int CALLBACK ServeOrders(LPCSTR, short, int nRequest, void *pBuffer, int nMode, HostReserved,
-                         HostReserved, int, int) {
+int CALLBACK ServeOrders(LPCSTR, short, int nRequest, void *pBuffer, int nMode, HostReserved, HostReserved, int, int) {
   if (nRequest != 117) return 0;
   if (nMode == -1) return (int)g_answer.bytes.size();
   if (pBuffer != NULL) memcpy(pBuffer, g_answer.bytes.data(), g_answer.bytes.size());
@@ -136,8 +135,7 @@ void BM_StdSortRecords(benchmark::State &state) {
   std::vector<ArbOrder> orders(g_answer.records.size());
   for (auto _ : state) {
     std::copy(g_answer.records.begin(), g_answer.records.end(), orders.begin());
-    std::sort(orders.begin(), orders.end(),
-              [](const ArbOrder &a, const ArbOrder &b) { return a.nNumber > b.nNumber; });
+    std::sort(orders.begin(), orders.end(), [](const ArbOrder &a, const ArbOrder &b) { return a.nNumber > b.nNumber; });
     benchmark::DoNotOptimize(orders.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

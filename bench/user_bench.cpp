@@ -25,11 +25,11 @@ class CBenchWnd : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CBenchWnd, CWnd)
-  ON_WM_PAINT()
-  ON_WM_TIMER()
-  ON_WM_SIZE()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_MOUSEMOVE()
+ON_WM_PAINT()
+ON_WM_TIMER()
+ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 HWND MakeHost(int w, int h) {

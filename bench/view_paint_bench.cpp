@@ -149,8 +149,8 @@ void BM_ViewBroadcastRepaint(benchmark::State &state) {
   for (HWND hSlot : slots) ::DestroyWindow(hSlot);
   PumpViewBench();
   state.SetItemsProcessed(state.iterations() * nViews);
-  state.counters["us_per_view"] =
-      benchmark::Counter((double)state.iterations() * nViews, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_view"] = benchmark::Counter((double)state.iterations() * nViews,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ViewBroadcastRepaint)->Arg(1)->Arg(8)->Arg(64);
 

@@ -46,9 +46,7 @@ inline size_t Take(void *pDest, size_t cbWanted) {
   return cb;
 }
 
-inline bool IsCode(LPCSTR psz) {
-  return psz != NULL && memchr(psz, 0, ARB_CODE_SIZE) != NULL;
-}
+inline bool IsCode(LPCSTR psz) { return psz != NULL && memchr(psz, 0, ARB_CODE_SIZE) != NULL; }
 
 inline int Answer(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode) {
   Feed &feed = CurrentFeed();
@@ -116,8 +114,8 @@ inline bool OrdersHold(const CArbMatrixWnd &view) {
   return true;
 }
 
-inline int CALLBACK FeedRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
-                                HostReserved, HostReserved, int, int) {
+inline int CALLBACK FeedRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode, HostReserved,
+                                HostReserved, int, int) {
   return Answer(pszCode, nMarket, nRequest, pBuffer, nMode);
 }
 
@@ -139,18 +137,10 @@ inline bool FeedAnswers(const uint8_t *pData, size_t cbData) {
       uint8_t nOp = 0;
       Take(&nOp, 1);
       switch (nOp & 3) {
-        case 0:
-          bHolds = MatrixHolds(view, view.LoadMatrix(TRUE));
-          break;
-        case 1:
-          bHolds = view.LoadMatrix(FALSE) && MatrixHolds(view, TRUE);
-          break;
-        case 2:
-          bHolds = view.LoadOrders() && OrdersHold(view);
-          break;
-        case 3:
-          HostRequestProc = HostRequestProc != NULL ? NULL : &FeedRequest;
-          break;
+        case 0: bHolds = MatrixHolds(view, view.LoadMatrix(TRUE)); break;
+        case 1: bHolds = view.LoadMatrix(FALSE) && MatrixHolds(view, TRUE); break;
+        case 2: bHolds = view.LoadOrders() && OrdersHold(view); break;
+        case 3: HostRequestProc = HostRequestProc != NULL ? NULL : &FeedRequest; break;
       }
       bHolds = bHolds && feed.bSound;
     }

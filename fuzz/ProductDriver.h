@@ -226,8 +226,9 @@ class ProductDriver {
   void ApplyDefaultScheme() {
     ColourBlock colours = {};
     FontBlock fonts = {};
-    const COLORREF clr[] = {RGB(0, 0, 0), 0, RGB(192, 192, 192), 0, 0, RGB(255, 0, 0), 0, RGB(0, 255, 0),
-                            RGB(255, 255, 255), 0, 0, RGB(0, 0, 128)};
+    const COLORREF clr[] = {
+        RGB(0, 0, 0),  0, RGB(192, 192, 192), 0, 0, RGB(255, 0, 0), 0, RGB(0, 255, 0), RGB(255, 255, 255), 0, 0,
+        RGB(0, 0, 128)};
     memcpy(colours.abyData, clr, sizeof clr);
     const char szFace[] = "\xCB\xCE\xCC\xE5";  // 宋体
     const short nHeight = -12;
@@ -262,8 +263,8 @@ class ProductDriver {
 
   HWND SlotWindow(int k) {
     if (m_ahWndSlots[k] == NULL || !IsWindow(m_ahWndSlots[k]))
-      m_ahWndSlots[k] = CreateWindowExA(0, "ZRProductFrame", "", WS_CHILD | WS_VISIBLE, 10 + 300 * k, 10 + 200 * k,
-                                        600, 400, m_hWndFrame, NULL, GetModuleHandleA(NULL), NULL);
+      m_ahWndSlots[k] = CreateWindowExA(0, "ZRProductFrame", "", WS_CHILD | WS_VISIBLE, 10 + 300 * k, 10 + 200 * k, 600,
+                                        400, m_hWndFrame, NULL, GetModuleHandleA(NULL), NULL);
     return m_ahWndSlots[k];
   }
 
@@ -274,10 +275,8 @@ class ProductDriver {
   HWND TakeWindow() {
     const uint8_t b = TakeByte();
     switch (b % 8) {
-      case 4:
-        return NULL;
-      case 5:
-        return m_hWndFrame;
+      case 4: return NULL;
+      case 5: return m_hWndFrame;
       case 6:
         if (b & 8) return AnyViewOf((b >> 4) % kHostSlots);
         return reinterpret_cast<HWND>(static_cast<uintptr_t>(0x5A5A1 + 2 * (b >> 4)));
@@ -287,8 +286,7 @@ class ProductDriver {
         DestroyWindow(hWnd);
         return hWnd;
       }
-      default:
-        return SlotWindow(b % kHostSlots);
+      default: return SlotWindow(b % kHostSlots);
     }
   }
 
@@ -301,9 +299,22 @@ class ProductDriver {
   }
 
   UINT TakeMessage() {
-    static const UINT kMessages[] = {3033, 3033, 2137, WM_TIMER, WM_SIZE, WM_DESTROY, WM_PAINT, WM_MOUSEMOVE,
-                                     WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_LBUTTONDBLCLK, WM_COMMAND, WM_ERASEBKGND,
-                                     WM_CLOSE, WM_NCDESTROY, 0};
+    static const UINT kMessages[] = {3033,
+                                     3033,
+                                     2137,
+                                     WM_TIMER,
+                                     WM_SIZE,
+                                     WM_DESTROY,
+                                     WM_PAINT,
+                                     WM_MOUSEMOVE,
+                                     WM_LBUTTONDOWN,
+                                     WM_RBUTTONDOWN,
+                                     WM_LBUTTONDBLCLK,
+                                     WM_COMMAND,
+                                     WM_ERASEBKGND,
+                                     WM_CLOSE,
+                                     WM_NCDESTROY,
+                                     0};
     const uint8_t b = TakeByte();
     const UINT nMessage = kMessages[b % (sizeof kMessages / sizeof kMessages[0])];
     return nMessage != 0 ? nMessage : TakeWord();
@@ -329,11 +340,8 @@ class ProductDriver {
     SetCursorPos(pt.x, pt.y);
     Pump();
     switch (nKind % 5) {
-      case 0:
-        break;
-      case 1:
-        Button(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
-        break;
+      case 0: break;
+      case 1: Button(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); break;
       case 2:
         Button(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
         Button(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
@@ -399,9 +407,7 @@ class ProductDriver {
         m_exports.ExitModule(TakeSlot());
         CheckState("ZR_ExitModule");
         break;
-      case kScheme:
-        ApplyScriptScheme();
-        break;
+      case kScheme: ApplyScriptScheme(); break;
       case kCallbacks: {
         const uint8_t b = TakeByte();
         Register((b & 1) != 0, (b & 2) != 0);
@@ -420,9 +426,7 @@ class ProductDriver {
         CheckState("an export without arguments");
         break;
       }
-      case kMouse:
-        Mouse();
-        break;
+      case kMouse: Mouse(); break;
       case kClock: {
         const uint8_t b = TakeByte();
         const DWORD dwSpan = b < 0x80 ? 3000u * (b % 4) + (b >> 2) : TakeWord();
@@ -430,9 +434,7 @@ class ProductDriver {
         Pump();
         break;
       }
-      case kPump:
-        Pump();
-        break;
+      case kPump: Pump(); break;
       case kHostWindow: {
         const int k = TakeByte() % kHostSlots;
         if (m_ahWndSlots[k] != NULL && IsWindow(m_ahWndSlots[k])) DestroyWindow(m_ahWndSlots[k]);
@@ -481,7 +483,7 @@ class ProductDriver {
   //   104  0 no quote, 1 prices near 3500 from two bytes, 2 the raw 103
   //        bytes, 3 odd prices (NaN, infinities, huge, tiny, negative)
   //   117  size query: 0 none, 1 185 x n, 2 any 32 bits (see below), 3 185 x n
-//        + odd;
+  //        + odd;
   //        fill: 0 nothing written, 1 made-up orders, 2 raw bytes
   // A host writes no more than the documented answer size, and for 117 no
   // more than it announced.
@@ -523,8 +525,8 @@ class ProductDriver {
           fRef = 3500.0f + TakeByte();
           fLast = fRef + static_cast<int8_t>(TakeByte()) * 0.2f;
         } else {
-          static const float kOdd[] = {NAN, INFINITY, -INFINITY, 3.4e38f, -3.4e38f, 1e-40f, 0.0f, -0.0f,
-                                       0.0001f, 99.99f, 100.0f, -1.0f};
+          static const float kOdd[] = {NAN,  INFINITY, -INFINITY, 3.4e38f, -3.4e38f, 1e-40f,
+                                       0.0f, -0.0f,    0.0001f,   99.99f,  100.0f,   -1.0f};
           const int n = sizeof kOdd / sizeof kOdd[0];
           fRef = kOdd[TakeByte() % n];
           fLast = kOdd[TakeByte() % n];
@@ -570,14 +572,13 @@ class ProductDriver {
         }
         return static_cast<int>(m_cbAnnounced);
       }
-      default:
-        return 0;
+      default: return 0;
     }
     (void)pszCode;
   }
 
-  static int CALLBACK OnRequest(LPCSTR pszCode, short, int nRequest, void *pBuffer, int nMode, Reserved,
-                                Reserved, int, int) {
+  static int CALLBACK OnRequest(LPCSTR pszCode, short, int nRequest, void *pBuffer, int nMode, Reserved, Reserved, int,
+                                int) {
     ProductDriver *pThis = s_pDriver;
     if (pThis == nullptr) return 0;
     pThis->CallBack();

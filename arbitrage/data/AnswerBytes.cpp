@@ -2,17 +2,13 @@
 
 #include <string.h>
 
-short AnswerBytes::ReadInt16(const BYTE *pb) {
-  return (short)(WORD)(pb[0] | (pb[1] << 8));
-}
+short AnswerBytes::ReadInt16(const BYTE *pb) { return (short)(WORD)(pb[0] | (pb[1] << 8)); }
 
 UINT AnswerBytes::ReadUInt32(const BYTE *pb) {
   return (UINT)pb[0] | ((UINT)pb[1] << 8) | ((UINT)pb[2] << 16) | ((UINT)pb[3] << 24);
 }
 
-int AnswerBytes::ReadInt32(const BYTE *pb) {
-  return (int)ReadUInt32(pb);
-}
+int AnswerBytes::ReadInt32(const BYTE *pb) { return (int)ReadUInt32(pb); }
 
 float AnswerBytes::ReadFloat32(const BYTE *pb) {
   UINT nBits = ReadUInt32(pb);

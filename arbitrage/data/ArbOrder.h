@@ -13,5 +13,5 @@ struct ArbOrder {
   char szShortCode[ARB_CODE_SIZE];  // contract of the short leg
   double dInitSpread;
   double dLastSpread;
-  double dRefPL;                    // reference profit or loss
+  double dRefPL;  // reference profit or loss
 };

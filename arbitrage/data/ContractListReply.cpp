@@ -6,9 +6,7 @@
 
 ContractListReply::ContractListReply(const BYTE *pbAnswer) : m_pbAnswer(pbAnswer) {}
 
-short ContractListReply::GetCount() const {
-  return AnswerBytes::ReadInt16(m_pbAnswer + ofsCount);
-}
+short ContractListReply::GetCount() const { return AnswerBytes::ReadInt16(m_pbAnswer + ofsCount); }
 
 int ContractListReply::GetSlotCount() const {
   int nCount = GetCount();

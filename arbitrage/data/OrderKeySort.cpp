@@ -9,9 +9,7 @@ const int kDigitBits = 8;
 const int kDigitValues = 1 << kDigitBits;
 const int kDigits = 32 / kDigitBits;
 
-UINT DigitOf(ULONGLONG nKey, int nDigit) {
-  return (UINT)(nKey >> (32 + nDigit * kDigitBits)) & (kDigitValues - 1);
-}
+UINT DigitOf(ULONGLONG nKey, int nDigit) { return (UINT)(nKey >> (32 + nDigit * kDigitBits)) & (kDigitValues - 1); }
 
 }  // namespace
 
@@ -22,9 +20,7 @@ ULONGLONG OrderKeySort::MakeKey(int nNumber, UINT nIndex) {
   return ((ULONGLONG)nRank << 32) | nIndex;
 }
 
-UINT OrderKeySort::IndexOf(ULONGLONG nKey) {
-  return (UINT)nKey;
-}
+UINT OrderKeySort::IndexOf(ULONGLONG nKey) { return (UINT)nKey; }
 
 ULONGLONG *OrderKeySort::Sort(ULONGLONG *pKeys, ULONGLONG *pScratch, UINT nKeys) {
   // One counting pass for every digit at once; a digit that all keys share

@@ -62,9 +62,7 @@ BOOL CArbMatrixWnd::ReserveOrders(UINT nOrders) {
   return TRUE;
 }
 
-BOOL CArbMatrixWnd::CompareOrderNumber(const ArbOrder &a, const ArbOrder &b) {
-  return a.nNumber > b.nNumber;
-}
+BOOL CArbMatrixWnd::CompareOrderNumber(const ArbOrder &a, const ArbOrder &b) { return a.nNumber > b.nNumber; }
 
 BOOL CArbMatrixWnd::LoadOrders() {
   // The size is an unsigned byte count. One that cannot be allocated with its

@@ -5,13 +5,9 @@
 
 QuoteReply::QuoteReply(const BYTE *pbAnswer) : m_pbAnswer(pbAnswer) {}
 
-float QuoteReply::GetRefPrice() const {
-  return AnswerBytes::ReadFloat32(m_pbAnswer + ofsRefPrice);
-}
+float QuoteReply::GetRefPrice() const { return AnswerBytes::ReadFloat32(m_pbAnswer + ofsRefPrice); }
 
-float QuoteReply::GetLastPrice() const {
-  return AnswerBytes::ReadFloat32(m_pbAnswer + ofsLastPrice);
-}
+float QuoteReply::GetLastPrice() const { return AnswerBytes::ReadFloat32(m_pbAnswer + ofsLastPrice); }
 
 void QuoteReply::ApplyTo(MatrixCell &contract) const {
   double dLast = GetLastPrice();

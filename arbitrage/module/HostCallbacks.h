@@ -29,8 +29,8 @@ typedef int(CALLBACK *HostRequestFunc)(LPCSTR pszCode, short nMarket, int nReque
 
 // The host's link callback: "", -1, the link text, its length in bytes
 // without the NUL, 15, 0, 0. On i386 the callee removes 28 bytes.
-typedef int(CALLBACK *HostLinkFunc)(LPCSTR pszCode, int nMarket, LPCSTR pszLink, int nLength, int nKind,
-                                    int nReserved1, int nReserved2);
+typedef int(CALLBACK *HostLinkFunc)(LPCSTR pszCode, int nMarket, LPCSTR pszLink, int nLength, int nKind, int nReserved1,
+                                    int nReserved2);
 
 extern HostRequestFunc HostRequestProc;
 extern HostLinkFunc HostLinkProc;

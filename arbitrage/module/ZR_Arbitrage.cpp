@@ -8,7 +8,6 @@
 
 #include <memory>
 
-
 void CDECL ZR_GetModuleInfo(void *pInfo) { WriteModuleInfo(pInfo); }
 
 int CDECL ZR_InitModule(void) {

@@ -10,7 +10,6 @@
 #include "module/DisplayScheme.h"
 #include "module/HostCallbacks.h"
 
-
 ZR_EXPORT void CDECL ZR_ArrangeWnd(int nWidth, int nHeight, UINT nSlot);
 ZR_EXPORT void CDECL ZR_ExitModule(UINT nSlot);
 ZR_EXPORT void CDECL ZR_GetCurrentGPInfo(void);

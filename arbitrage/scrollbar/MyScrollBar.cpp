@@ -39,11 +39,11 @@ void DrawGripLine(CDC *pDC, POINT base, int nRow, BOOL bHorzBar) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMyScrollBar, CWnd)
-  ON_WM_PAINT()
-  ON_WM_ERASEBKGND()
-  ON_WM_LBUTTONUP()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_MOUSEMOVE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 CMyScrollBar::CMyScrollBar()
@@ -89,8 +89,7 @@ CMyScrollBar::~CMyScrollBar() {
   if (m_hWnd != NULL) DestroyWindow();
 }
 
-void CMyScrollBar::SetNotify(int nOrientation, HWND hNotifyWnd, UINT nNotifyMsg,
-                             LPARAM lNotifyParam) {
+void CMyScrollBar::SetNotify(int nOrientation, HWND hNotifyWnd, UINT nNotifyMsg, LPARAM lNotifyParam) {
   m_nOrientation = nOrientation;
   m_hNotifyWnd = hNotifyWnd;
   m_nNotifyMsg = nNotifyMsg;
@@ -151,8 +150,7 @@ void CMyScrollBar::GetPointerExtent(LONGLONG *pnThick, LONGLONG *pnLength) {
   *pnLength = IsHorizontal() ? nWidth : nHeight;
 }
 
-RECT CMyScrollBar::OrientedRect(LONG nAcrossFrom, LONG nAlongFrom, LONG nAcrossTo,
-                                LONG nAlongTo) const {
+RECT CMyScrollBar::OrientedRect(LONG nAcrossFrom, LONG nAlongFrom, LONG nAcrossTo, LONG nAlongTo) const {
   RECT rc;
   if (IsHorizontal())
     ::SetRect(&rc, nAlongFrom, nAcrossFrom, nAlongTo, nAcrossTo);
@@ -169,12 +167,8 @@ void CMyScrollBar::OnLButtonDown(UINT nFlags, CPoint point) {
   // No auto-repeat, no paging: an arrow press is one step, a press between
   // the arrows starts a drag with the thumb's centre under the pointer.
   switch (HitTestScrollZone(nThick, nLength, IsHorizontal() ? point.x : point.y)) {
-    case SZ_BACK:
-      TrackAction(SA_BACK, point);
-      break;
-    case SZ_FORWARD:
-      TrackAction(SA_FORWARD, point);
-      break;
+    case SZ_BACK: TrackAction(SA_BACK, point); break;
+    case SZ_FORWARD: TrackAction(SA_FORWARD, point); break;
     case SZ_TRACK:
       m_bReleased = FALSE;
       TrackAction(SA_TRACK, point);
@@ -254,8 +248,7 @@ void CMyScrollBar::DrawBar() {
   CDC *pWndDC = CDC::FromHandle(hdcWnd);
   CDC dcMem;
   CBitmap bmp;
-  if (!dcMem.CreateCompatibleDC(pWndDC) ||
-      !bmp.CreateCompatibleBitmap(pWndDC, nWidth, nHeight)) {
+  if (!dcMem.CreateCompatibleDC(pWndDC) || !bmp.CreateCompatibleBitmap(pWndDC, nWidth, nHeight)) {
     ::ReleaseDC(m_hWnd, hdcWnd);
     return;
   }
@@ -281,8 +274,7 @@ void CMyScrollBar::DrawBar() {
   float fStep;
   int nThumbLen;
   LONG nLead;
-  if (ScrollBarHasThumb(W, H, m_nEnd) &&
-      ComputeThumbMetrics(PaintedTrackLength(W, H), m_nEnd, &fStep, &nThumbLen) &&
+  if (ScrollBarHasThumb(W, H, m_nEnd) && ComputeThumbMetrics(PaintedTrackLength(W, H), m_nEnd, &fStep, &nThumbLen) &&
       PlacePaintedThumb(W, H, m_nPos, fStep, nThumbLen, &nLead)) {
     m_fStep = fStep;
     m_nThumbLen = nThumbLen;
@@ -349,8 +341,8 @@ void CMyScrollBar::DrawDownArrow(CDC *pDC, RECT rc) { DrawGlyph(pDC, rc, kDownGl
 
 void CMyScrollBar::DrawGrip(CDC *pDC, RECT rc, BOOL bHorzBar) {
   // Across and along the thumb: on a horizontal bar the grip lines stand.
-  const POINT base = bHorzBar ? GripBase(rc.top, rc.bottom, rc.left, rc.right)
-                              : GripBase(rc.left, rc.right, rc.top, rc.bottom);
+  const POINT base =
+      bHorzBar ? GripBase(rc.top, rc.bottom, rc.left, rc.right) : GripBase(rc.left, rc.right, rc.top, rc.bottom);
   CPen penLight(PS_SOLID, 1, m_clrGrip);
   CPen penDark(PS_SOLID, 1, theDrawKit.DarkenColor(100, m_clrGrip));
   // Light rows first at 0, 2, 4, 6, then dark rows between them.

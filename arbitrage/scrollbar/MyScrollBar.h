@@ -40,13 +40,13 @@ class CMyScrollBar : public CWnd {
   UINT m_nNotifyMsg;
   LPARAM m_lNotifyParam;
   int m_nOrientation;
-  BOOL m_bReleased;    // FALSE while a thumb drag is under way
-  float m_fStep;       // pixels of track per position
-  int m_nThumbLen;     // pixels
-  RECT m_rcThumb;      // client coordinates
+  BOOL m_bReleased;  // FALSE while a thumb drag is under way
+  float m_fStep;     // pixels of track per position
+  int m_nThumbLen;   // pixels
+  RECT m_rcThumb;    // client coordinates
   int m_nPos;
   int m_nMin;
-  int m_nEnd;          // one more than the largest position
+  int m_nEnd;  // one more than the largest position
   COLORREF m_clrFrame;
   COLORREF m_clrTrackFrom;
   COLORREF m_clrTrackTo;

@@ -53,21 +53,18 @@ BOOL ComputeThumbMetrics(LONGLONG nTrack, int nEnd, float *pfStep, int *pnThumbL
   return TRUE;
 }
 
-BOOL PlacePaintedThumb(LONGLONG nThick, LONGLONG nLength, int nPos, float fStep,
-                       int nThumbLen, LONG *pnLead) {
+BOOL PlacePaintedThumb(LONGLONG nThick, LONGLONG nLength, int nPos, float fStep, int nThumbLen, LONG *pnLead) {
   LONGLONG nOffset;
   if (!TruncSaturated(nPos * static_cast<double>(fStep) + 0.5, &nOffset)) return FALSE;
   LONGLONG nLead = nOffset + PaintedTrackStart(nThick);
   if (nLead < PaintedTrackStart(nThick)) nLead = PaintedTrackStart(nThick);
-  if (nLead + nThumbLen > PaintedTrackEnd(nThick, nLength))
-    nLead = PaintedTrackEnd(nThick, nLength) - nThumbLen;
+  if (nLead + nThumbLen > PaintedTrackEnd(nThick, nLength)) nLead = PaintedTrackEnd(nThick, nLength) - nThumbLen;
   if (!FitsInt(nLead) || !FitsInt(nLead + nThumbLen)) return FALSE;
   *pnLead = static_cast<LONG>(nLead);
   return TRUE;
 }
 
-BOOL ComputeTrackAction(ScrollAction eAction, const ScrollTrackInput &in,
-                        ScrollTrackResult *pResult) {
+BOOL ComputeTrackAction(ScrollAction eAction, const ScrollTrackInput &in, ScrollTrackResult *pResult) {
   // Fewer than two positions: nothing to move between, and no step.
   if (static_cast<LONGLONG>(in.nEnd) <= static_cast<LONGLONG>(in.nMin) + 1) return FALSE;
 
@@ -81,17 +78,14 @@ BOOL ComputeTrackAction(ScrollAction eAction, const ScrollTrackInput &in,
     LONGLONG nLead = in.nPointer - in.nThumbLen / 2;
     const LONGLONG nSpan = static_cast<LONGLONG>(in.nThumbTrail) - in.nThumbLead;
     if (nLead < nStart) nLead = nStart;
-    if (nLead + nSpan > PointerTrackEnd(in.nThick, in.nLength))
-      nLead = PointerTrackEnd(in.nThick, in.nLength) - nSpan;
+    if (nLead + nSpan > PointerTrackEnd(in.nThick, in.nLength)) nLead = PointerTrackEnd(in.nThick, in.nLength) - nSpan;
     if (!TruncToInt(static_cast<double>(nLead - nStart) / in.fStep + 0.5, &nPos)) return FALSE;
   }
   if (nPos < in.nMin) nPos = in.nMin;
   if (nPos >= in.nEnd) nPos = in.nEnd - 1;
 
   LONGLONG nLead;
-  if (!TruncToInt(nPos * static_cast<double>(in.fStep) + static_cast<double>(nStart) + 0.5,
-                  &nLead))
-    return FALSE;
+  if (!TruncToInt(nPos * static_cast<double>(in.fStep) + static_cast<double>(nStart) + 0.5, &nLead)) return FALSE;
   const LONGLONG nTrail = nLead + in.nThumbLen;
   if (!FitsInt(nTrail)) return FALSE;
 
@@ -101,16 +95,14 @@ BOOL ComputeTrackAction(ScrollAction eAction, const ScrollTrackInput &in,
   return TRUE;
 }
 
-POINT ArrowGlyphBase(LONGLONG nAcrossFrom, LONGLONG nAcrossTo, LONGLONG nAlongFrom,
-                     LONGLONG nAlongTo) {
+POINT ArrowGlyphBase(LONGLONG nAcrossFrom, LONGLONG nAcrossTo, LONGLONG nAlongFrom, LONGLONG nAlongTo) {
   POINT pt;
   pt.x = SaturateToLong(nAcrossFrom + (nAcrossTo - nAcrossFrom - 8) / 2);
   pt.y = SaturateToLong(nAlongFrom + (nAlongTo - nAlongFrom - 5) / 2);
   return pt;
 }
 
-POINT GripBase(LONGLONG nAcrossFrom, LONGLONG nAcrossTo, LONGLONG nAlongFrom,
-               LONGLONG nAlongTo) {
+POINT GripBase(LONGLONG nAcrossFrom, LONGLONG nAcrossTo, LONGLONG nAlongFrom, LONGLONG nAlongTo) {
   // (d * 0.5 + 0.5) truncated toward zero is (d + 1) / 2 in integers.
   POINT pt;
   pt.x = SaturateToLong(nAcrossFrom + (nAcrossTo - nAcrossFrom - 7 + 1) / 2);

@@ -27,23 +27,17 @@ ScrollZone HitTestScrollZone(LONGLONG nThick, LONGLONG nLength, LONGLONG nAlong)
 // The track the pointer works in: from W - 1 to H - W + 1.
 inline LONGLONG PointerTrackStart(LONGLONG nThick) { return nThick - 1; }
 inline LONGLONG PointerTrackEnd(LONGLONG nThick, LONGLONG nLength) { return nLength - nThick + 1; }
-inline LONGLONG PointerTrackLength(LONGLONG nThick, LONGLONG nLength) {
-  return nLength - 2 * nThick + 2;
-}
+inline LONGLONG PointerTrackLength(LONGLONG nThick, LONGLONG nLength) { return nLength - 2 * nThick + 2; }
 
 // The painted track between the arrow buttons: from W + 1 to H - W - 1.
 inline LONGLONG PaintedTrackStart(LONGLONG nThick) { return nThick + 1; }
 inline LONGLONG PaintedTrackEnd(LONGLONG nThick, LONGLONG nLength) { return nLength - nThick - 1; }
-inline LONGLONG PaintedTrackLength(LONGLONG nThick, LONGLONG nLength) {
-  return nLength - 2 * nThick - 2;
-}
+inline LONGLONG PaintedTrackLength(LONGLONG nThick, LONGLONG nLength) { return nLength - 2 * nThick - 2; }
 
 // Size thresholds of the painting: up to 2W + 2 only the frame and the
 // track; up to 2W + 44 the arrow buttons too; above that, with at least two
 // positions counted from 0, the thumb.
-inline BOOL ScrollBarHasButtons(LONGLONG nThick, LONGLONG nLength) {
-  return nLength > 2 * nThick + 2;
-}
+inline BOOL ScrollBarHasButtons(LONGLONG nThick, LONGLONG nLength) { return nLength > 2 * nThick + 2; }
 inline BOOL ScrollBarHasThumb(LONGLONG nThick, LONGLONG nLength, int nEnd) {
   return nEnd >= 2 && nLength > 2 * nThick + 44;
 }
@@ -59,22 +53,21 @@ BOOL ComputeThumbMetrics(LONGLONG nTrack, int nEnd, float *pfStep, int *pnThumbL
 // pixels (rounded half up) after the painted track's start, then kept
 // inside the painted track (the far end wins when the thumb is longer than
 // the track). FALSE when the result does not fit an int.
-BOOL PlacePaintedThumb(LONGLONG nThick, LONGLONG nLength, int nPos, float fStep,
-                       int nThumbLen, LONG *pnLead);
+BOOL PlacePaintedThumb(LONGLONG nThick, LONGLONG nLength, int nPos, float fStep, int nThumbLen, LONG *pnLead);
 
 // What a user's action works on: the bar's sizes, its range and position,
 // and the thumb metrics and thumb span along the axis as last stored.
 struct ScrollTrackInput {
-  LONGLONG nThick;     // W
-  LONGLONG nLength;    // H
-  LONGLONG nPointer;   // pointer coordinate along the bar (action 0 only)
+  LONGLONG nThick;    // W
+  LONGLONG nLength;   // H
+  LONGLONG nPointer;  // pointer coordinate along the bar (action 0 only)
   int nPos;
   int nMin;
-  int nEnd;            // one more than the largest position
-  float fStep;         // pixels per position
-  int nThumbLen;       // pixels
-  LONG nThumbLead;     // stored thumb's top (left)
-  LONG nThumbTrail;    // stored thumb's bottom (right), exclusive
+  int nEnd;          // one more than the largest position
+  float fStep;       // pixels per position
+  int nThumbLen;     // pixels
+  LONG nThumbLead;   // stored thumb's top (left)
+  LONG nThumbTrail;  // stored thumb's bottom (right), exclusive
 };
 
 // The actions of the bar: follow the pointer, one step back, one forward.
@@ -99,16 +92,13 @@ struct ScrollTrackResult {
 // start. FALSE, with *pResult untouched, when the range holds fewer than two
 // positions or a result is not a number that fits an int (a zero or
 // non-finite step, a thumb outside int): the action then changes nothing.
-BOOL ComputeTrackAction(ScrollAction eAction, const ScrollTrackInput &in,
-                        ScrollTrackResult *pResult);
+BOOL ComputeTrackAction(ScrollAction eAction, const ScrollTrackInput &in, ScrollTrackResult *pResult);
 
 // Base point of an arrow glyph in a button rectangle given in (across,
 // along) order: the glyph's box is 8 pixels across and 5 along, centred
 // with truncating division.
-POINT ArrowGlyphBase(LONGLONG nAcrossFrom, LONGLONG nAcrossTo, LONGLONG nAlongFrom,
-                     LONGLONG nAlongTo);
+POINT ArrowGlyphBase(LONGLONG nAcrossFrom, LONGLONG nAcrossTo, LONGLONG nAlongFrom, LONGLONG nAlongTo);
 
 // Base point of the grip in a thumb given in (across, along) order: the
 // grip's box is 7 pixels across and 8 along, centred with halves rounded up.
-POINT GripBase(LONGLONG nAcrossFrom, LONGLONG nAcrossTo, LONGLONG nAlongFrom,
-               LONGLONG nAlongTo);
+POINT GripBase(LONGLONG nAcrossFrom, LONGLONG nAcrossTo, LONGLONG nAlongFrom, LONGLONG nAlongTo);

@@ -22,8 +22,7 @@ int CArbMatrixWnd::OrderAtPoint(POINT pt) const {
 
 int CArbMatrixWnd::EligibleCellAt(POINT pt) const {
   for (int nCell = 0; nCell < m_arrCellRects.GetSize(); ++nCell) {
-    if (IsEligibleDataCell(nCell, m_nDim, m_bSixWide, m_nNAMark) &&
-        PointInRect(m_arrCellRects[nCell], pt))
+    if (IsEligibleDataCell(nCell, m_nDim, m_bSixWide, m_nNAMark) && PointInRect(m_arrCellRects[nCell], pt))
       return nCell;
   }
   return -1;
@@ -76,8 +75,7 @@ void CArbMatrixWnd::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CArbMatrixWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
-  if (m_arrCellRects.GetSize() > 0 && PointInRect(m_arrCellRects[0], point))
-    SendHostLink("TLCFG");
+  if (m_arrCellRects.GetSize() > 0 && PointInRect(m_arrCellRects[0], point)) SendHostLink("TLCFG");
   const int nCell = EligibleCellAt(point);
   if (nCell >= 0) {
     SendPairLink(nCell);
@@ -99,8 +97,7 @@ void CArbMatrixWnd::OnRButtonDown(UINT nFlags, CPoint point) {
   menu.AppendMenu(MF_STRING, ID_ARB_SETTINGS, TEXT_ARB_SETTINGS);
   // Modal; the chosen command arrives later as WM_COMMAND. The view may be
   // gone when the call returns: only the menu is touched after it.
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_BOTTOMALIGN | TPM_LEFTBUTTON, ptScreen.x, ptScreen.y,
-                      this);
+  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_BOTTOMALIGN | TPM_LEFTBUTTON, ptScreen.x, ptScreen.y, this);
   menu.DestroyMenu();
 }
 
@@ -123,7 +120,6 @@ void CArbMatrixWnd::SendPairLink(int nCell) {
   // the matrix was built from no list): such a pair is no pair.
   if (shortLeg.szCode[0] == '\0' || longLeg.szCode[0] == '\0') return;
   SendHostLink("tloverlap_%d#%.*s_%d#%.*s", (int)shortLeg.nMarket,
-               BoundedTextLength(shortLeg.szCode, (int)sizeof(shortLeg.szCode)), shortLeg.szCode,
-               (int)longLeg.nMarket,
+               BoundedTextLength(shortLeg.szCode, (int)sizeof(shortLeg.szCode)), shortLeg.szCode, (int)longLeg.nMarket,
                BoundedTextLength(longLeg.szCode, (int)sizeof(longLeg.szCode)), longLeg.szCode);
 }

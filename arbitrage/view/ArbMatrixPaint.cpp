@@ -14,7 +14,6 @@
 #include "view/ViewConstants.h"
 #include "view/ViewTexts.h"
 
-
 void CArbMatrixWnd::OnPaint() {
   CPaintDC dc(this);
   const DisplayScheme &scheme = GetDisplayScheme();
@@ -50,8 +49,7 @@ void CArbMatrixWnd::OnPaint() {
   PaintMatrix(&dcMem);
   PaintOrderList(&dcMem);
 
-  dc.BitBlt(rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(), &dcMem, 0, 0,
-            SRCCOPY);
+  dc.BitBlt(rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(), &dcMem, 0, 0, SRCCOPY);
   if (pOldBitmap) dcMem.SelectObject(pOldBitmap);
   bmpMem.DeleteObject();
   dcMem.DeleteDC();
@@ -133,8 +131,7 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
     case PaintCorner: {
       pDC->SelectObject(&fontList);
       pDC->FillRect(&rcCell, &brHeader);
-      theDrawKit.DrawLine(pDC, rcCell.left, rcCell.top, rcCell.right, rcCell.bottom, GRID_COLOR,
-                          PS_SOLID, 1);
+      theDrawKit.DrawLine(pDC, rcCell.left, rcCell.top, rcCell.right, rcCell.bottom, GRID_COLOR, PS_SOLID, 1);
       RECT rcShort = CornerShortLabelRect(rcCell);
       pDC->SetTextColor(scheme.DownColor());
       pDC->DrawText(TEXT_SHORT_LEG, -1, &rcShort, DT_RIGHT);
@@ -148,17 +145,14 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
       if (plan.bFillHeader) pDC->FillRect(&rcCell, &brHeader);
       RECT rcCode = HeaderCodeRect(rcCell);
       pDC->SetTextColor(scheme.TextColor());
-      pDC->DrawText(cell.szCode, BoundedTextLength(cell.szCode, (int)sizeof(cell.szCode)), &rcCode,
-                    DT_CENTER);
+      pDC->DrawText(cell.szCode, BoundedTextLength(cell.szCode, (int)sizeof(cell.szCode)), &rcCode, DT_CENTER);
       if (!plan.bShowPrice) break;
       RECT rcPrice = CellBottomHalf(rcCell);
       pDC->SetTextColor(plan.clrValue);
       pDC->DrawText(FormatPrice(cell.dValue).sz, -1, &rcPrice, DT_CENTER);
       break;
     }
-    case PaintNotAvail:
-      m_nNAMark[nCell] = 1;
-      break;
+    case PaintNotAvail: m_nNAMark[nCell] = 1; break;
     case PaintSpread: {
       if (plan.bInnerFrame) {
         RECT rcInner = {rcCell.left + 1, rcCell.top + 1, rcCell.right - 1, rcCell.bottom - 1};
@@ -167,17 +161,14 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
       RECT rcText = SpreadTextRect(rcCell);
       pDC->SetTextColor(plan.clrValue);
       pDC->DrawText(FormatSpread(state.dValue).sz, -1, &rcText, DT_RIGHT);
-      HICON hArrow = plan.eArrow == ArrowUp     ? m_hIconUp
-                     : plan.eArrow == ArrowDown ? m_hIconDown
-                                                : NULL;
+      HICON hArrow = plan.eArrow == ArrowUp ? m_hIconUp : plan.eArrow == ArrowDown ? m_hIconDown : NULL;
       if (hArrow) {
         POINT pt = ChangeArrowOrigin(rcCell);
         pDC->DrawIcon(pt.x, pt.y, hArrow);
       }
       break;
     }
-    case PaintBlank:
-      break;
+    case PaintBlank: break;
   }
 
   if (pOldFont) pDC->SelectObject(pOldFont);

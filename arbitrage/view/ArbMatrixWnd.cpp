@@ -54,17 +54,17 @@ CArbMatrixWnd::~CArbMatrixWnd() {
 }
 
 BEGIN_MESSAGE_MAP(CArbMatrixWnd, CWnd)
-  ON_WM_PAINT()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_SIZE()
-  ON_WM_LBUTTONDBLCLK()
-  ON_WM_RBUTTONDOWN()
-  ON_COMMAND(ID_PAIR_ANALYSIS, &CArbMatrixWnd::OnPairAnalysis)
-  ON_COMMAND(ID_ARB_SETTINGS, &CArbMatrixWnd::OnArbSettings)
-  ON_MESSAGE(WM_ARB_REFRESH_DATA, &CArbMatrixWnd::OnRefreshData)
-  ON_WM_CREATE()
-  ON_WM_MOUSEMOVE()
-  ON_WM_TIMER()
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_SIZE()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_COMMAND(ID_PAIR_ANALYSIS, &CArbMatrixWnd::OnPairAnalysis)
+ON_COMMAND(ID_ARB_SETTINGS, &CArbMatrixWnd::OnArbSettings)
+ON_MESSAGE(WM_ARB_REFRESH_DATA, &CArbMatrixWnd::OnRefreshData)
+ON_WM_CREATE()
+ON_WM_MOUSEMOVE()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 LRESULT CArbMatrixWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -88,9 +88,7 @@ int CArbMatrixWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_pScrollBar = new (std::nothrow) CMyScrollBar;
   if (!m_pScrollBar) return -1;
   CRect rcBar(0, 0, 0, 0);
-  if (!m_pScrollBar->Create("MyScrollBar", "", WS_CHILD | WS_VISIBLE, rcBar, this,
-                            IDC_ARB_SCROLLBAR))
-    return -1;
+  if (!m_pScrollBar->Create("MyScrollBar", "", WS_CHILD | WS_VISIBLE, rcBar, this, IDC_ARB_SCROLLBAR)) return -1;
   m_pScrollBar->SetNotify(0, m_hWnd, WM_ARB_SCROLL_POS, 0);
   SetTimer(ARB_REFRESH_TIMER, ARB_REFRESH_INTERVAL, NULL);
   return 0;
@@ -110,8 +108,8 @@ void CArbMatrixWnd::PlaceScrollBar() {
   int nScrollMax = OrderScrollMax(m_nOrderCount, m_nPageRows);
   m_pScrollBar->SetRange(0, nScrollMax, TRUE);
   // The move also hides the bar; it is shown again only with rows to scroll.
-  m_pScrollBar->SetWindowPos(&CWnd::wndTop, rc.right - LIST_SCROLLBAR_WIDTH, rc.top,
-                             LIST_SCROLLBAR_WIDTH, rc.Height(), SWP_HIDEWINDOW);
+  m_pScrollBar->SetWindowPos(&CWnd::wndTop, rc.right - LIST_SCROLLBAR_WIDTH, rc.top, LIST_SCROLLBAR_WIDTH, rc.Height(),
+                             SWP_HIDEWINDOW);
   m_pScrollBar->SetPos(0, TRUE);
   m_pScrollBar->SetColors(GetDisplayScheme().BackColor());
   m_pScrollBar->ShowWindow(nScrollMax > 0 ? SW_SHOW : SW_HIDE);

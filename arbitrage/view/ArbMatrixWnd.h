@@ -36,12 +36,12 @@ class CArbMatrixWnd : public CWnd {
   CArray<RECT, RECT &> m_arrCellRects;              // one per matrix position
   CArray<ArbOrder, ArbOrder &> m_arrOrders;         // largest number first
   CArray<RECT, RECT &> m_arrOrderRects;             // order rows as last painted
-  double m_dPrevValue[MATRIX_MAX_CELLS];  // last value of magnitude >= 0.005 per position
-  int m_nChangeMark[MATRIX_MAX_CELLS];    // 0 none, 1 rose, 2 fell
-  int m_nNAMark[MATRIX_MAX_CELLS];        // 1: spread left blank, a leg not available
-  int m_nSelCell;                      // selected matrix position, -1 none
-  RECT m_rcMatrix;                     // client coordinates
-  RECT m_rcList;                       // client coordinates, scroll bar strip included
+  double m_dPrevValue[MATRIX_MAX_CELLS];            // last value of magnitude >= 0.005 per position
+  int m_nChangeMark[MATRIX_MAX_CELLS];              // 0 none, 1 rose, 2 fell
+  int m_nNAMark[MATRIX_MAX_CELLS];                  // 1: spread left blank, a leg not available
+  int m_nSelCell;                                   // selected matrix position, -1 none
+  RECT m_rcMatrix;                                  // client coordinates
+  RECT m_rcList;                                    // client coordinates, scroll bar strip included
   CBrush m_brBack;
   BOOL m_bLayoutDone;
   BOOL m_bHavePrev;    // a build exists to compare the next one with

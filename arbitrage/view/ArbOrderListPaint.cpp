@@ -11,7 +11,6 @@
 #include "view/ViewConstants.h"
 #include "view/ViewTexts.h"
 
-
 void CArbMatrixWnd::PaintOrderList(CDC *pDC) {
   const DisplayScheme &scheme = GetDisplayScheme();
   CFont fontList;
@@ -31,8 +30,7 @@ void CArbMatrixWnd::PaintOrderList(CDC *pDC) {
   const int nFirst = FirstShownOrder(m_nFirstRow, m_nOrderCount, m_nPageRows);
   // A selection that names no order of the list (the list shrank under it)
   // highlights nothing.
-  const int nSelVisible =
-      m_nSelRow < m_arrOrders.GetSize() ? RowOfOrder(m_nSelRow, nFirst, m_nPageRows) : -1;
+  const int nSelVisible = m_nSelRow < m_arrOrders.GetSize() ? RowOfOrder(m_nSelRow, nFirst, m_nPageRows) : -1;
   if (nSelVisible >= 0) {
     RECT rcHighlight = OrderHighlightRect(rcDraw, m_nPageRows, nSelVisible);
     pDC->FillRect(&rcHighlight, &brSelect);
@@ -42,8 +40,7 @@ void CArbMatrixWnd::PaintOrderList(CDC *pDC) {
   for (int nCol = 0; nCol < ORDER_COLUMNS; ++nCol) {
     const RECT rcCol = OrderColumnRect(rcDraw, nCol);
     if (nCol < ORDER_BUTTON_COLUMN) {
-      theDrawKit.DrawLine(pDC, rcCol.right, rcDraw.top, rcCol.right, rcDraw.bottom, GRID_COLOR,
-                          PS_SOLID, 1);
+      theDrawKit.DrawLine(pDC, rcCol.right, rcDraw.top, rcCol.right, rcDraw.bottom, GRID_COLOR, PS_SOLID, 1);
       RECT rcTitle = OrderTitleRect(rcDraw, nCol);
       pDC->SetTextColor(scheme.TextColor());
       pDC->DrawText(ORDER_COLUMN_TITLES[nCol], -1, &rcTitle, DT_CENTER);
@@ -51,8 +48,7 @@ void CArbMatrixWnd::PaintOrderList(CDC *pDC) {
     for (int nRow = 0; nRow < m_nPageRows; ++nRow) {
       RECT rcCell = OrderCellRect(rcDraw, m_nPageRows, nRow, nCol);
       if (nRow != m_nPageRows - 1)
-        theDrawKit.DrawLine(pDC, rcCell.left, rcCell.bottom, rcCell.right, rcCell.bottom,
-                            GRID_COLOR, PS_SOLID, 1);
+        theDrawKit.DrawLine(pDC, rcCell.left, rcCell.bottom, rcCell.right, rcCell.bottom, GRID_COLOR, PS_SOLID, 1);
       PaintOrderCell(pDC, nRow, nCol, rcCell);
       if (nCol == 0) {
         RECT rcRow = OrderRowRect(rcDraw, m_nPageRows, nRow);
@@ -60,8 +56,8 @@ void CArbMatrixWnd::PaintOrderList(CDC *pDC) {
       }
     }
   }
-  theDrawKit.DrawLine(pDC, rcDraw.left, rcDraw.top + ORDER_ROW_HEIGHT, rcDraw.right,
-                      rcDraw.top + ORDER_ROW_HEIGHT, GRID_COLOR, PS_SOLID, 1);
+  theDrawKit.DrawLine(pDC, rcDraw.left, rcDraw.top + ORDER_ROW_HEIGHT, rcDraw.right, rcDraw.top + ORDER_ROW_HEIGHT,
+                      GRID_COLOR, PS_SOLID, 1);
 
   if (pOldFont) pDC->SelectObject(pOldFont);
   fontList.DeleteObject();
@@ -93,9 +89,7 @@ void CArbMatrixWnd::PaintOrderCell(CDC *pDC, int nRow, int nCol, const RECT &rcC
   LPCSTR pszText = text.sz;
   int cchText = -1;
   switch (nCol) {
-    case 0:
-      text = FormatOrderNumber(order.nNumber);
-      break;
+    case 0: text = FormatOrderNumber(order.nNumber); break;
     case 1:
       pszText = GetArbStatusText(order.nStatus);
       if (IsDimmedStatus(nStatus)) pDC->SetTextColor(theDrawKit.DarkenColor(80, clrText));
@@ -119,8 +113,7 @@ void CArbMatrixWnd::PaintOrderCell(CDC *pDC, int nRow, int nCol, const RECT &rcC
       pDC->SetTextColor(SignColor(dAmount, scheme.UpColor(), scheme.DownColor(), clrText));
       break;
     }
-    default:
-      return;
+    default: return;
   }
   RECT rcText = {rcCell.left, rcCell.top + 2, rcCell.right, rcCell.bottom - 2};
   pDC->DrawText(pszText, cchText, &rcText, DT_CENTER);

@@ -9,10 +9,8 @@ MatrixCellPlan PlanMatrixCell(const MatrixCellState &state, const SignPalette &p
       return plan;
     case CellColumnHeader:
     case CellRowHeader:
-    case CellData:
-      break;
-    default:
-      return plan;
+    case CellData: break;
+    default: return plan;
   }
   // A missing record paints as an all-zero one would: blank.
   if (!state.bHaveRecord || !IsShownValue(state.dValue)) return plan;
@@ -21,8 +19,7 @@ MatrixCellPlan PlanMatrixCell(const MatrixCellState &state, const SignPalette &p
     plan.ePaint = PaintHeader;
     plan.bFillHeader = state.bFillHeader;
     plan.bShowPrice = !state.bNotAvail;
-    plan.clrValue = HeaderPriceColor(state.dValue, state.dRefPrice, palette.clrUp,
-                                     palette.clrDown, palette.clrFlat);
+    plan.clrValue = HeaderPriceColor(state.dValue, state.dRefPrice, palette.clrUp, palette.clrDown, palette.clrFlat);
     return plan;
   }
   if (state.bNotAvail) {
@@ -32,7 +29,6 @@ MatrixCellPlan PlanMatrixCell(const MatrixCellState &state, const SignPalette &p
   plan.ePaint = PaintSpread;
   plan.bInnerFrame = state.bSelected;
   plan.clrValue = SignColor(state.dValue, palette.clrUp, palette.clrDown, palette.clrFlat);
-  if (state.bShowChange)
-    plan.eArrow = ChooseChangeArrow(state.dValue, state.dPrevValue, state.nChangeMark);
+  if (state.bShowChange) plan.eArrow = ChooseChangeArrow(state.dValue, state.dPrevValue, state.nChangeMark);
   return plan;
 }

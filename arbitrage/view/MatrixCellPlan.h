@@ -30,11 +30,11 @@ struct SignPalette {
 };
 
 enum MatrixCellPaint {
-  PaintBlank,      // left as it is: background or selection fill
-  PaintCorner,     // header fill, diagonal line, both axis labels
-  PaintHeader,     // optional header fill, the code, optionally the price
-  PaintSpread,     // the spread, optionally the inner frame and an arrow
-  PaintNotAvail    // blank, and marked so that clicks ignore the cell
+  PaintBlank,    // left as it is: background or selection fill
+  PaintCorner,   // header fill, diagonal line, both axis labels
+  PaintHeader,   // optional header fill, the code, optionally the price
+  PaintSpread,   // the spread, optionally the inner frame and an arrow
+  PaintNotAvail  // blank, and marked so that clicks ignore the cell
 };
 
 struct MatrixCellPlan {

@@ -19,8 +19,7 @@ RECT MatrixAreaRect(const RECT &rcClient, BOOL bSixWide) {
 
 RECT OrderListAreaRect(const RECT &rcClient) {
   int nWidth = MatrixFullWidth(rcClient);
-  return MakeRect((long long)rcClient.left + (nWidth / 6) * 5, rcClient.top, rcClient.right,
-                  rcClient.bottom);
+  return MakeRect((long long)rcClient.left + (nWidth / 6) * 5, rcClient.top, rcClient.right, rcClient.bottom);
 }
 
 RECT MatrixCellRect(const RECT &rcMatrix, int nDim, int nCell) {

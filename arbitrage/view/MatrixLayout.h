@@ -33,15 +33,14 @@ RECT OrderListAreaRect(const RECT &rcClient);
 // coordinate. An empty rectangle for nDim < 1 or a cell outside the grid.
 RECT MatrixCellRect(const RECT &rcMatrix, int nDim, int nCell);
 
-enum MatrixCellClass
-{
-  CellOutside,      // not a cell of the grid (or no grid)
-  CellCorner,       // cell 0: the axis labels
-  CellColumnHeader, // row 0: the short leg of its column
-  CellRowHeader,    // column 0: the long leg of its row
-  CellDiagonal,     // a contract paired with itself
-  CellHidden,       // six-column mode: column 5, under the order list
-  CellData          // the spread of a pair
+enum MatrixCellClass {
+  CellOutside,       // not a cell of the grid (or no grid)
+  CellCorner,        // cell 0: the axis labels
+  CellColumnHeader,  // row 0: the short leg of its column
+  CellRowHeader,     // column 0: the long leg of its row
+  CellDiagonal,      // a contract paired with itself
+  CellHidden,        // six-column mode: column 5, under the order list
+  CellData           // the spread of a pair
 };
 
 // Class of cell nCell of an nDim x nDim grid. A hidden cell is reported as
@@ -59,9 +58,9 @@ BOOL IsSpreadCell(int nCell, int nDim);
 BOOL IsEligibleDataCell(int nCell, int nDim, BOOL bSixWide, const int *pnNAMark);
 
 // Text rectangles inside a cell R of height h (integer halves and quarters):
-RECT CellTopHalf(const RECT &rcCell);    // bottom moved up by h / 2
-RECT CellBottomHalf(const RECT &rcCell); // top moved down by h / 2
-RECT CellMiddle(const RECT &rcCell);     // top and bottom moved in by h / 4
+RECT CellTopHalf(const RECT &rcCell);     // bottom moved up by h / 2
+RECT CellBottomHalf(const RECT &rcCell);  // top moved down by h / 2
+RECT CellMiddle(const RECT &rcCell);      // top and bottom moved in by h / 4
 
 // The corner's labels: the short-leg label right-aligned in the top half, the
 // long-leg label left-aligned in the bottom half.

@@ -3,17 +3,12 @@
 #include "view/ViewGeometry.h"
 
 RECT OrderListDrawRect(const RECT &rcList) {
-  return MakeRect(rcList.left, rcList.top, (long long)rcList.right - LIST_SCROLLBAR_WIDTH,
-                  rcList.bottom);
+  return MakeRect(rcList.left, rcList.top, (long long)rcList.right - LIST_SCROLLBAR_WIDTH, rcList.bottom);
 }
 
-int OrderColumnWidth(const RECT &rcDraw) {
-  return (int)(((long long)rcDraw.right - rcDraw.left) / ORDER_COLUMNS);
-}
+int OrderColumnWidth(const RECT &rcDraw) { return (int)(((long long)rcDraw.right - rcDraw.left) / ORDER_COLUMNS); }
 
-int OrderPageRows(const RECT &rcDraw) {
-  return (int)(((long long)rcDraw.bottom - rcDraw.top) / ORDER_ROW_HEIGHT - 1);
-}
+int OrderPageRows(const RECT &rcDraw) { return (int)(((long long)rcDraw.bottom - rcDraw.top) / ORDER_ROW_HEIGHT - 1); }
 
 RECT OrderColumnRect(const RECT &rcDraw, int nCol) {
   long long nLeft = rcDraw.left + (long long)nCol * OrderColumnWidth(rcDraw);
@@ -23,12 +18,10 @@ RECT OrderColumnRect(const RECT &rcDraw, int nCol) {
 
 RECT OrderTitleRect(const RECT &rcDraw, int nCol) {
   RECT rc = OrderColumnRect(rcDraw, nCol);
-  return MakeRect(rc.left, (long long)rcDraw.top + 2, rc.right,
-                  (long long)rcDraw.top + ORDER_ROW_HEIGHT);
+  return MakeRect(rc.left, (long long)rcDraw.top + 2, rc.right, (long long)rcDraw.top + ORDER_ROW_HEIGHT);
 }
 
-static void RowSpan(const RECT &rcDraw, int nPageRows, int nRow, long long &nTop,
-                    long long &nBottom) {
+static void RowSpan(const RECT &rcDraw, int nPageRows, int nRow, long long &nTop, long long &nBottom) {
   nTop = rcDraw.top + (long long)ORDER_ROW_HEIGHT * (1 + (long long)nRow);
   nBottom = nRow == nPageRows - 1 ? rcDraw.bottom : nTop + ORDER_ROW_HEIGHT;
 }
@@ -49,13 +42,10 @@ RECT OrderRowRect(const RECT &rcDraw, int nPageRows, int nRow) {
 RECT OrderHighlightRect(const RECT &rcDraw, int nPageRows, int nRow) {
   RECT rc = OrderRowRect(rcDraw, nPageRows, nRow);
   return MakeRect((long long)rcDraw.left + 1, rc.top,
-                  rcDraw.left + (long long)ORDER_BUTTON_COLUMN * OrderColumnWidth(rcDraw),
-                  rc.bottom);
+                  rcDraw.left + (long long)ORDER_BUTTON_COLUMN * OrderColumnWidth(rcDraw), rc.bottom);
 }
 
-RECT OrderButtonColumnRect(const RECT &rcDraw) {
-  return OrderColumnRect(rcDraw, ORDER_BUTTON_COLUMN);
-}
+RECT OrderButtonColumnRect(const RECT &rcDraw) { return OrderColumnRect(rcDraw, ORDER_BUTTON_COLUMN); }
 
 int FirstShownOrder(int nFirstRow, int nOrderCount, int nPageRows) {
   if (nFirstRow < 0) return 0;
@@ -83,13 +73,9 @@ int ScrolledFirstRow(int nFirstRow, int nScrollPos, int nNewPos, int nOrderCount
   return (int)nFirst;
 }
 
-int OrderScrollMax(int nOrderCount, int nPageRows) {
-  return ClampToLong((long long)nOrderCount - nPageRows);
-}
+int OrderScrollMax(int nOrderCount, int nPageRows) { return ClampToLong((long long)nOrderCount - nPageRows); }
 
-LONG ButtonColumnMid(LONG nLeft, LONG nRight) {
-  return (LONG)(((long long)nLeft + nRight) / 2);
-}
+LONG ButtonColumnMid(LONG nLeft, LONG nRight) { return (LONG)(((long long)nLeft + nRight) / 2); }
 
 RECT CloseButtonTextRect(const RECT &rcCell) {
   long long nMid = ButtonColumnMid(rcCell.left, rcCell.right);
@@ -102,8 +88,7 @@ RECT CancelButtonTextRect(const RECT &rcCell) {
 }
 
 OrderButton HitOrderButton(const RECT &rcRow, int nColW, POINT pt) {
-  long long nMid =
-      ButtonColumnMid(ClampToLong(rcRow.left + (long long)ORDER_BUTTON_COLUMN * nColW), rcRow.right);
+  long long nMid = ButtonColumnMid(ClampToLong(rcRow.left + (long long)ORDER_BUTTON_COLUMN * nColW), rcRow.right);
   if (PointInRect(MakeRect(nMid - 30, rcRow.top, nMid - 4, rcRow.bottom), pt)) return ButtonClose;
   if (PointInRect(MakeRect(nMid + 4, rcRow.top, nMid + 30, rcRow.bottom), pt)) return ButtonCancel;
   return ButtonNone;

@@ -6,8 +6,7 @@ COLORREF SignColor(double dValue, COLORREF clrUp, COLORREF clrDown, COLORREF clr
   return clrNeutral;
 }
 
-COLORREF HeaderPriceColor(double dPrice, double dRefPrice, COLORREF clrUp, COLORREF clrDown,
-                          COLORREF clrFlat) {
+COLORREF HeaderPriceColor(double dPrice, double dRefPrice, COLORREF clrUp, COLORREF clrDown, COLORREF clrFlat) {
   if (dPrice > 0.05) return SignColor(dPrice - dRefPrice, clrUp, clrDown, clrFlat);
   return clrFlat;
 }

@@ -12,8 +12,7 @@ COLORREF SignColor(double dValue, COLORREF clrUp, COLORREF clrDown, COLORREF clr
 
 // A header price: above 0.05 the sign colour of its change against the
 // reference price, otherwise the flat colour.
-COLORREF HeaderPriceColor(double dPrice, double dRefPrice, COLORREF clrUp, COLORREF clrDown,
-                          COLORREF clrFlat);
+COLORREF HeaderPriceColor(double dPrice, double dRefPrice, COLORREF clrUp, COLORREF clrDown, COLORREF clrFlat);
 
 // Which change arrow a data cell shows, given its value, its value at the
 // previous build and its stored change mark: a move of more than 0.005 picks

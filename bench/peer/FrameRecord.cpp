@@ -26,7 +26,9 @@ void Add(Frame &f, Op::Kind k, const Box &b, Colour c) {
   f.ops.push_back(op);
 }
 
-void Ascii(Frame &f, const Box &b, Colour c, int font, Align a, const std::string &s) { AddText(f, b, c, font, a, s, s); }
+void Ascii(Frame &f, const Box &b, Colour c, int font, Align a, const std::string &s) {
+  AddText(f, b, c, font, a, s, s);
+}
 
 struct Words {
   const char *gbk, *utf8;
@@ -42,11 +44,12 @@ const Words kTitles[] = {
     {"\xD7\xEE\xD0\xC2\xBC\xDB\xB2\xEE", "\xE6\x9C\x80\xE6\x96\xB0\xE4\xBB\xB7\xE5\xB7\xAE"},  // 最新价差
     {"\xB2\xCE\xBF\xBC\xD3\xAF\xBF\xF7", "\xE5\x8F\x82\xE8\x80\x83\xE7\x9B\x88\xE4\xBA\x8F"},  // 参考盈亏
 };
-const Words kOpened{"\xBD\xA8\xB2\xD6\xCD\xEA\xB3\xC9", "\xE5\xBB\xBA\xE4\xBB\x93\xE5\xAE\x8C\xE6\x88\x90"};  // 建仓完成
-const Words kClose{"\xC6\xBD\xB2\xD6", "\xE5\xB9\xB3\xE4\xBB\x93"};                                       // 平仓
-const Words kCancel{"\xB3\xB7\xCF\xFA", "\xE6\x92\xA4\xE9\x94\x80"};                                      // 撤销
-const Words kLong{"\xB6\xE0", "\xE5\xA4\x9A"};                                                            // 多
-const Words kShort{"\xBF\xD5", "\xE7\xA9\xBA"};                                                           // 空
+const Words kOpened{"\xBD\xA8\xB2\xD6\xCD\xEA\xB3\xC9",
+                    "\xE5\xBB\xBA\xE4\xBB\x93\xE5\xAE\x8C\xE6\x88\x90"};  // 建仓完成
+const Words kClose{"\xC6\xBD\xB2\xD6", "\xE5\xB9\xB3\xE4\xBB\x93"};       // 平仓
+const Words kCancel{"\xB3\xB7\xCF\xFA", "\xE6\x92\xA4\xE9\x94\x80"};      // 撤销
+const Words kLong{"\xB6\xE0", "\xE5\xA4\x9A"};                            // 多
+const Words kShort{"\xBF\xD5", "\xE7\xA9\xBA"};                           // 空
 
 const Colour kBack = Rgb(0, 0, 0), kHeader = Rgb(25, 25, 25), kGrid = Rgb(51, 51, 51);
 const Colour kText = Rgb(200, 200, 200), kUp = Rgb(255, 60, 60), kDown = Rgb(0, 200, 0);
@@ -95,8 +98,7 @@ Frame SyntheticFrame(int width, int height) {
       const int shift = (middle.right - middle.left) / 5 + 2;
       Ascii(f, Box{middle.left, middle.top, middle.right - shift, middle.bottom}, v > 0 ? kUp : kDown, matrixFont,
             Align::Right, Format(v >= 100 || v <= -100 ? "%.0f" : "%.2f", v));
-      Add(f, Op::Icon,
-          Box{middle.left + 4 * (middle.right - middle.left) / 5 + 2, middle.top + 2, 0, 0}, 0);
+      Add(f, Op::Icon, Box{middle.left + 4 * (middle.right - middle.left) / 5 + 2, middle.top + 2, 0, 0}, 0);
     }
     Add(f, Op::Frame, r, kGrid);
   }
@@ -107,8 +109,8 @@ Frame SyntheticFrame(int width, int height) {
   Add(f, Op::Fill, Box{list.left, list.top, list.right - 15, list.top + rowH}, kHeader);
   for (int c = 0; c < 7; ++c) {
     const Box cell{list.left + c * colW, list.top, list.left + (c + 1) * colW, list.top + rowH};
-    AddText(f, Box{cell.left, cell.top + 4, cell.right, cell.bottom}, kText, listFont, Align::Centre,
-            kTitles[c].gbk, kTitles[c].utf8);
+    AddText(f, Box{cell.left, cell.top + 4, cell.right, cell.bottom}, kText, listFont, Align::Centre, kTitles[c].gbk,
+            kTitles[c].utf8);
   }
   Add(f, Op::Line, Box{list.left, list.top + rowH, list.right - 15, list.top + rowH}, kGrid);
   for (int i = 0; i < 30; ++i) {

@@ -22,9 +22,9 @@ enum class Align { Left, Centre, Right };
 
 struct Op {
   enum Kind { Fill, Frame, Line, Text, Icon } kind = Fill;
-  Box box{};      // Fill, Frame, Text: the rectangle; Line: from (left, top) to (right, bottom); Icon: at (left, top)
+  Box box{};  // Fill, Frame, Text: the rectangle; Line: from (left, top) to (right, bottom); Icon: at (left, top)
   Colour colour = 0;
-  int font = 0;   // Text: index into Frame::fontPixels
+  int font = 0;  // Text: index into Frame::fontPixels
   Align align = Align::Left;
   std::string gbk;   // Text, as the GDI side draws it
   std::string utf8;  // the same text for cairo

@@ -92,7 +92,7 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
   static auto next = frame::Next(&DrawTextA, "DrawTextA");
   if (g_frame && lprc && lpchText && !(format & DT_CALCRECT)) {
     const size_t n = cchText < 0 ? strlen(lpchText) : static_cast<size_t>(cchText);
-    const frame::Align a = format & DT_CENTER ? frame::Align::Centre
+    const frame::Align a = format & DT_CENTER  ? frame::Align::Centre
                            : format & DT_RIGHT ? frame::Align::Right
                                                : frame::Align::Left;
     frame::AddText(*g_frame, {lprc->left, lprc->top, lprc->right, lprc->bottom}, GetTextColor(hdc),

@@ -50,8 +50,10 @@ void GdiReplay::Draw(const Frame &f) {
       case Op::Fill:
       case Op::Frame: {
         HBRUSH brush = CreateSolidBrush(op.colour);
-        if (op.kind == Op::Fill) FillRect(dc, &r, brush);
-        else FrameRect(dc, &r, brush);
+        if (op.kind == Op::Fill)
+          FillRect(dc, &r, brush);
+        else
+          FrameRect(dc, &r, brush);
         DeleteObject(brush);
         break;
       }
@@ -72,9 +74,7 @@ void GdiReplay::Draw(const Frame &f) {
         DrawTextA(dc, op.gbk.c_str(), static_cast<int>(op.gbk.size()), &box, format);
         break;
       }
-      case Op::Icon:
-        DrawIcon(dc, r.left, r.top, m_icon);
-        break;
+      case Op::Icon: DrawIcon(dc, r.left, r.top, m_icon); break;
     }
   }
   BitBlt(m_target, 0, 0, f.width, f.height, dc, 0, 0, SRCCOPY);

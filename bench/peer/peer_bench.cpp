@@ -16,7 +16,7 @@ namespace {
 
 const char kShortGbk[] = "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3";                   // 套利矩阵
 const char kShortUtf8[] = "\xE5\xA5\x97\xE5\x88\xA9\xE7\x9F\xA9\xE9\x98\xB5";  // 套利矩阵
-const char kSongTi[] = "\xCB\xCE\xCC\xE5";                                      // 宋体
+const char kSongTi[] = "\xCB\xCE\xCC\xE5";                                     // 宋体
 // The family the platform draws every Chinese face with.
 const char kCjkFamily[] = "WenQuanYi Zen Hei Sharp:lang=zh-cn";
 

@@ -23,7 +23,6 @@ const COLORREF kBack = RGB(16, 16, 32), kText = RGB(200, 200, 200), kUp = RGB(25
 const COLORREF kDown = RGB(60, 250, 60), kFlat = RGB(220, 220, 90), kSelect = RGB(20, 40, 140);
 const char kCjkFamily[] = "WenQuanYi Zen Hei Sharp:lang=zh-cn";
 
-
 void Pump() {
   MSG msg;
   while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {

@@ -32,8 +32,9 @@ std::string Field(const BYTE *info, size_t offset, size_t size) {
 void DefaultScheme(PluginColourBlock *colours, PluginFontBlock *fonts) {
   std::memset(colours, 0, sizeof *colours);
   std::memset(fonts, 0, sizeof *fonts);
-  const COLORREF slots[12] = {RGB(0, 0, 0),   0, RGB(192, 192, 192), 0, 0, RGB(255, 60, 60), 0,
-                              RGB(0, 230, 0), RGB(255, 255, 255), 0, 0, RGB(0, 0, 128)};
+  const COLORREF slots[12] = {
+      RGB(0, 0, 0),  0, RGB(192, 192, 192), 0, 0, RGB(255, 60, 60), 0, RGB(0, 230, 0), RGB(255, 255, 255), 0, 0,
+      RGB(0, 0, 128)};
   std::memcpy(colours->abyData, slots, sizeof slots);
   const char face[] = "\xCB\xCE\xCC\xE5";  // 宋体
   std::memcpy(fonts->abyData, face, sizeof face);
@@ -61,9 +62,8 @@ void PrintVersion(const std::string &path, std::ostream &out) {
     char line[128];
     std::snprintf(line, sizeof line, "file version:     %u.%u.%u.%u\nproduct version:  %u.%u.%u.%u\n",
                   fixed->dwFileVersionMS >> 16, fixed->dwFileVersionMS & 0xFFFF, fixed->dwFileVersionLS >> 16,
-                  fixed->dwFileVersionLS & 0xFFFF, fixed->dwProductVersionMS >> 16,
-                  fixed->dwProductVersionMS & 0xFFFF, fixed->dwProductVersionLS >> 16,
-                  fixed->dwProductVersionLS & 0xFFFF);
+                  fixed->dwFileVersionLS & 0xFFFF, fixed->dwProductVersionMS >> 16, fixed->dwProductVersionMS & 0xFFFF,
+                  fixed->dwProductVersionLS >> 16, fixed->dwProductVersionLS & 0xFFFF);
     out << line;
   }
   if (!VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &p, &len) || len < 4) return;
@@ -73,8 +73,8 @@ void PrintVersion(const std::string &path, std::ostream &out) {
   char line[64];
   std::snprintf(line, sizeof line, "language:         0x%04X, code page %u\n", translation[0], translation[1]);
   out << line;
-  static const char *const kNames[] = {"FileDescription", "FileVersion", "InternalName", "OriginalFilename",
-                                       "ProductName",     "ProductVersion", "CompanyName", "LegalCopyright"};
+  static const char *const kNames[] = {"FileDescription", "FileVersion",    "InternalName", "OriginalFilename",
+                                       "ProductName",     "ProductVersion", "CompanyName",  "LegalCopyright"};
   for (const char *name : kNames) {
     const std::string query = std::string("\\StringFileInfo\\") + table + "\\" + name;
     if (!VerQueryValueA(block.data(), query.c_str(), &p, &len)) continue;

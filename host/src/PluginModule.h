@@ -23,8 +23,7 @@ typedef varnel::HostReserved7 PluginReserved;
 typedef varnel::HostRequestCallback PluginRequestFunc;
 typedef varnel::HostLinkCallback PluginLinkFunc;
 
-class PluginModule
-    : public ArbitrageExports<PluginRequestFunc, PluginLinkFunc, PluginColourBlock, PluginFontBlock> {
+class PluginModule : public ArbitrageExports<PluginRequestFunc, PluginLinkFunc, PluginColourBlock, PluginFontBlock> {
  public:
   enum { kModuleInfoSize = 345 };
 
@@ -40,7 +39,6 @@ class PluginModule
   bool IsLoaded() const { return m_hModule != NULL; }
   HMODULE Handle() const { return m_hModule; }
   const std::string &Path() const { return m_strPath; }
-
 
  private:
   HMODULE m_hModule = NULL;

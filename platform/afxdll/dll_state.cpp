@@ -52,8 +52,7 @@ void afxdll::FinishStartup() {
     // loaded with its application initialised as far as it got, and the
     // debug output says so.
     try {
-      if (!app->InitInstance())
-        OutputDebugStringA("winplat: InitInstance returned FALSE; the library stays loaded\n");
+      if (!app->InitInstance()) OutputDebugStringA("winplat: InitInstance returned FALSE; the library stays loaded\n");
     } catch (...) {
       OutputDebugStringA("winplat: InitInstance threw; the exception was stopped and the library stays loaded\n");
     }

@@ -23,8 +23,7 @@ BYTE Channel(COLOR16 from, COLOR16 to, int64_t i, int64_t length) {
 
 WINGDIAPI BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, LPVOID pMesh, ULONG nMesh,
                                    ULONG ulMode) {
-  if (!hdc || !pVertex || !pMesh || (ulMode != GRADIENT_FILL_RECT_H && ulMode != GRADIENT_FILL_RECT_V))
-    return FALSE;
+  if (!hdc || !pVertex || !pMesh || (ulMode != GRADIENT_FILL_RECT_H && ulMode != GRADIENT_FILL_RECT_V)) return FALSE;
   if (GetObjectType(hdc) != OBJ_DC && GetObjectType(hdc) != OBJ_MEMDC) return FALSE;
   const GRADIENT_RECT *mesh = static_cast<const GRADIENT_RECT *>(pMesh);
   for (ULONG m = 0; m < nMesh; ++m)
@@ -41,8 +40,7 @@ WINGDIAPI BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, L
       a = b;
       b = t;
     }
-    RECT rc{a->x < b->x ? a->x : b->x, a->y < b->y ? a->y : b->y, a->x < b->x ? b->x : a->x,
-            a->y < b->y ? b->y : a->y};
+    RECT rc{a->x < b->x ? a->x : b->x, a->y < b->y ? a->y : b->y, a->x < b->x ? b->x : a->x, a->y < b->y ? b->y : a->y};
     RECT clip;
     if (GetClipBox(hdc, &clip) == ERROR) break;
     const int64_t length = horizontal ? int64_t(rc.right) - rc.left : int64_t(rc.bottom) - rc.top;
@@ -55,8 +53,9 @@ WINGDIAPI BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, L
     for (int64_t i = first; i < last; ++i) {
       SetDCBrushColor(hdc, RGB(Channel(a->Red, b->Red, i, length), Channel(a->Green, b->Green, i, length),
                                Channel(a->Blue, b->Blue, i, length)));
-      RECT stripe = horizontal ? RECT{static_cast<LONG>(rc.left + i), rc.top, static_cast<LONG>(rc.left + i + 1), rc.bottom}
-                               : RECT{rc.left, static_cast<LONG>(rc.top + i), rc.right, static_cast<LONG>(rc.top + i + 1)};
+      RECT stripe = horizontal
+                        ? RECT{static_cast<LONG>(rc.left + i), rc.top, static_cast<LONG>(rc.left + i + 1), rc.bottom}
+                        : RECT{rc.left, static_cast<LONG>(rc.top + i), rc.right, static_cast<LONG>(rc.top + i + 1)};
       FillRect(hdc, &stripe, brush);
     }
   }

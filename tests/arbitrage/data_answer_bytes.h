@@ -35,9 +35,7 @@ inline void PutFloat64(Bytes &b, size_t ofs, double d) {
 }
 
 // Writes the bytes of s without a NUL; the NUL, if any, is what follows.
-inline void PutText(Bytes &b, size_t ofs, const std::string &s) {
-  memcpy(&b[ofs], s.data(), s.size());
-}
+inline void PutText(Bytes &b, size_t ofs, const std::string &s) { memcpy(&b[ofs], s.data(), s.size()); }
 
 struct Contract {
   std::string code;

@@ -13,11 +13,8 @@
 using namespace answer_bytes;
 
 TEST(ContractListReplyTest, ReadsEverySlotAtItsOffset) {
-  Bytes b = ContractList(5, {{"IF2403", 47, 0},
-                             {"IH2403", -2, 1},
-                             {"N/A", 0, 0},
-                             {"n/a", 3, 2},
-                             {"ABCDEFGHIJ", 32767, 0}});
+  Bytes b =
+      ContractList(5, {{"IF2403", 47, 0}, {"IH2403", -2, 1}, {"N/A", 0, 0}, {"n/a", 3, 2}, {"ABCDEFGHIJ", 32767, 0}});
   // Bytes the module does not read.
   memset(&b[2], 0xAA, 10);
   memset(&b[77], 0xAA, 20);
@@ -30,7 +27,7 @@ TEST(ContractListReplyTest, ReadsEverySlotAtItsOffset) {
     BYTE trailing;
     BOOL notAvail;
   } expected[] = {
-      {47, "IF2403", 0, FALSE}, {-2, "IH2403", 1, FALSE},  {0, "N/A", 0, TRUE},
+      {47, "IF2403", 0, FALSE}, {-2, "IH2403", 1, FALSE},        {0, "N/A", 0, TRUE},
       {3, "n/a", 2, FALSE},     {32767, "ABCDEFGHIJ", 0, FALSE},
   };
   for (int k = 0; k < 5; ++k) {
@@ -85,14 +82,10 @@ TEST(QuoteReplyTest, PriceFallsBackToTheReferenceBelowTheBound) {
     float last;
     double value;
   } cases[] = {
-      {0.0f, 350.0},
-      {0.004f, 350.0},
-      {kFloatNear005, 350.0},
-      {nextafterf(kFloatNear005, 1.0f), (double)nextafterf(kFloatNear005, 1.0f)},
-      {0.01f, (double)0.01f},
-      {-352.0f, 350.0},
-      {kNaN, 350.0},
-      {352.2f, (double)352.2f},
+      {0.0f, 350.0},          {0.004f, 350.0},
+      {kFloatNear005, 350.0}, {nextafterf(kFloatNear005, 1.0f), (double)nextafterf(kFloatNear005, 1.0f)},
+      {0.01f, (double)0.01f}, {-352.0f, 350.0},
+      {kNaN, 350.0},          {352.2f, (double)352.2f},
   };
   for (auto &c : cases) {
     Bytes b = Quote(c.last, 350.0f);
@@ -159,12 +152,12 @@ TEST(ArbStatusTest, TextsOfTheSixStates) {
     const char *text;
   } cases[] = {
       {0, ""},
-      {ArbOpening, "\xBD\xA8\xB2\xD6\xD6\xD0"},          // 建仓中
-      {ArbOpened, "\xBD\xA8\xB2\xD6\xCD\xEA\xB3\xC9"},   // 建仓完成
-      {ArbClosing, "\xC6\xBD\xB2\xD6\xD6\xD0"},          // 平仓中
-      {ArbClosed, "\xC6\xBD\xB2\xD6\xCD\xEA\xB3\xC9"},   // 平仓完成
-      {ArbCancelling, "\xB3\xB7\xCF\xFB\xD6\xD0"},       // 撤消中
-      {ArbCancelled, "\xD2\xD1\xB3\xB7\xCF\xFB"},        // 已撤消
+      {ArbOpening, "\xBD\xA8\xB2\xD6\xD6\xD0"},         // 建仓中
+      {ArbOpened, "\xBD\xA8\xB2\xD6\xCD\xEA\xB3\xC9"},  // 建仓完成
+      {ArbClosing, "\xC6\xBD\xB2\xD6\xD6\xD0"},         // 平仓中
+      {ArbClosed, "\xC6\xBD\xB2\xD6\xCD\xEA\xB3\xC9"},  // 平仓完成
+      {ArbCancelling, "\xB3\xB7\xCF\xFB\xD6\xD0"},      // 撤消中
+      {ArbCancelled, "\xD2\xD1\xB3\xB7\xCF\xFB"},       // 已撤消
       {7, ""},
       {255, ""},
   };

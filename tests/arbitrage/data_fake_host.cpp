@@ -17,8 +17,8 @@ bool IsZeroBlock(const Block &block) {
   return memcmp(&block, abZero, 7) == 0;
 }
 
-int CALLBACK FakeRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
-                         HostReserved blk1, HostReserved blk2, int n8, int n9) {
+int CALLBACK FakeRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode, HostReserved blk1,
+                         HostReserved blk2, int n8, int n9) {
   return FakeDataHost::s_pCurrent->Answer(pszCode, nMarket, nRequest, pBuffer, nMode,
                                           IsZeroBlock(blk1) && IsZeroBlock(blk2), n8, n9);
 }
@@ -57,8 +57,8 @@ std::vector<int> FakeDataHost::Requests() const {
   return list;
 }
 
-int FakeDataHost::Answer(const char *pszCode, int nMarket, int nRequest, void *pBuffer, int nMode,
-                         bool bBlocksZero, int n8, int n9) {
+int FakeDataHost::Answer(const char *pszCode, int nMarket, int nRequest, void *pBuffer, int nMode, bool bBlocksZero,
+                         int n8, int n9) {
   Call call = {pszCode ? std::string(pszCode) : std::string("<null>"),
                (short)nMarket,
                nRequest,

@@ -16,9 +16,9 @@ class FakeDataHost {
     std::string code;  // "<null>" for a null code pointer
     int market;        // the low 16 bits, sign-extended
     int request;
-    bool buffer;       // a buffer was passed
+    bool buffer;  // a buffer was passed
     int mode;
-    bool blocksZero;   // the seven bytes of both blocks were zero
+    bool blocksZero;  // the seven bytes of both blocks were zero
     int arg8, arg9;
     size_t cbZeroFilled;  // fill call of 117: leading zero bytes found in the buffer
   };
@@ -49,8 +49,8 @@ class FakeDataHost {
   void SetOrders(const std::vector<answer_bytes::Order> &list);
   std::vector<int> Requests() const;
 
-  int Answer(const char *pszCode, int nMarket, int nRequest, void *pBuffer, int nMode, bool bBlocksZero,
-             int n8, int n9);
+  int Answer(const char *pszCode, int nMarket, int nRequest, void *pBuffer, int nMode, bool bBlocksZero, int n8,
+             int n9);
 
   static FakeDataHost *s_pCurrent;
 };

@@ -8,8 +8,7 @@ using answer_bytes::Order;
 
 namespace {
 
-void ExpectCall(const FakeDataHost::Call &call, const char *code, int market, int request, bool buffer,
-                int mode) {
+void ExpectCall(const FakeDataHost::Call &call, const char *code, int market, int request, bool buffer, int mode) {
   EXPECT_EQ(code, call.code);
   EXPECT_EQ(market, call.market);
   EXPECT_EQ(request, call.request);
@@ -47,8 +46,10 @@ TEST(HostRequestTest, OrderCountIsTheWholeRecordsOfTheAnnouncedSize) {
     SCOPED_TRACE(c.size);
     FakeDataHost host;
     CArbMatrixWnd view;
-    host.SetOrders({{10, 1, "A", "B", 0, 0, 0, 0}, {30, 2, "C", "D", 1, 0, 0, 0},
-                    {20, 3, "E", "F", 0, 0, 0, 0}, {40, 4, "G", "H", 0, 0, 0, 0}});
+    host.SetOrders({{10, 1, "A", "B", 0, 0, 0, 0},
+                    {30, 2, "C", "D", 1, 0, 0, 0},
+                    {20, 3, "E", "F", 0, 0, 0, 0},
+                    {40, 4, "G", "H", 0, 0, 0, 0}});
     host.orderSize = c.size;
     EXPECT_TRUE(view.LoadOrders());
     EXPECT_EQ(c.orders, view.m_nOrderCount);
@@ -113,8 +114,10 @@ TEST(HostRequestTest, AnswerBytesTheHostLeavesUnwrittenReadAsZero) {
       EXPECT_EQ(0.0, order.dLastSpread);
     }
     // A second round finds the stack and the heap used by the first.
-    host.SetContracts(5, {{"AAAAAAAAAA", 9, 1}, {"BBBBBBBBBB", 9, 1}, {"CCCCCCCCCC", 9, 1},
-                          {"DDDDDDDDDD", 9, 1}, {"EEEEEEEEEE", 9, 1}}, {1, 2, 3, 4, 5});
+    host.SetContracts(
+        5,
+        {{"AAAAAAAAAA", 9, 1}, {"BBBBBBBBBB", 9, 1}, {"CCCCCCCCCC", 9, 1}, {"DDDDDDDDDD", 9, 1}, {"EEEEEEEEEE", 9, 1}},
+        {1, 2, 3, 4, 5});
     host.SetOrders({{77, 3, "XXXXXXXXXX", "YYYYYYYYYY", 0, 1, 2, 3}, {78, 3, "XXXXXXXXXX", "YYYYYYYYYY", 0, 1, 2, 3}});
     view.LoadMatrix(TRUE);
     view.LoadOrders();

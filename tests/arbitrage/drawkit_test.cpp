@@ -19,11 +19,15 @@ struct ShadeCase {
 
 TEST(DrawKitColors, LightenAndDarkenMoveEachChannelByAShareOf255) {
   const ShadeCase cases[] = {
-      {true, 0, 0xAB123456, 0x00123456},  {false, 0, 0xAB123456, 0x00123456},
-      {true, 255, RGB(1, 2, 3), 0xFFFFFF}, {false, 255, RGB(250, 2, 3), 0},
-      {true, 60, RGB(0, 0, 0), RGB(60, 60, 60)}, {false, 100, RGB(255, 255, 255), RGB(155, 155, 155)},
+      {true, 0, 0xAB123456, 0x00123456},
+      {false, 0, 0xAB123456, 0x00123456},
+      {true, 255, RGB(1, 2, 3), 0xFFFFFF},
+      {false, 255, RGB(250, 2, 3), 0},
+      {true, 60, RGB(0, 0, 0), RGB(60, 60, 60)},
+      {false, 100, RGB(255, 255, 255), RGB(155, 155, 155)},
       // Halves round up: 100 + 155 * 50 / 255 = 130.39; 200 * 155 / 255 = 121.57.
-      {true, 50, RGB(100, 255, 0), RGB(130, 255, 50)}, {false, 100, RGB(200, 0, 1), RGB(122, 0, 1)},
+      {true, 50, RGB(100, 255, 0), RGB(130, 255, 50)},
+      {false, 100, RGB(200, 0, 1), RGB(122, 0, 1)},
   };
   for (const ShadeCase &c : cases) {
     const COLORREF got = c.lighten ? theDrawKit.LightenColor(c.amount, c.in) : theDrawKit.DarkenColor(c.amount, c.in);
@@ -80,17 +84,20 @@ TEST_P(BandedFillTest, FillsFourPixelBandsOverTheEndColour) {
 const COLORREF kEnd = RGB(200, 100, 50), kMid = RGB(133, 67, 33);
 INSTANTIATE_TEST_SUITE_P(
     DrawKit, BandedFillTest,
-    ::testing::Values(
-        BandCase{"ten_high", 10, false, 0, kEnd, {0, 0, 0, 0, kMid, kMid, kMid, kMid, kEnd, kEnd}},
-        BandCase{"ten_wide", 10, true, 0, kEnd, {0, 0, 0, 0, kMid, kMid, kMid, kMid, kEnd, kEnd}},
-        BandCase{"three_long", 3, false, 0, kEnd, {kEnd, kEnd, kEnd}},
-        BandCase{"four_long", 4, true, 0, kEnd, {0, 0, 0, 0}},
-        // D = 8 is a multiple of 4: the band at D is exactly the end colour. Red falls
-        // by MulDiv(-255, 4, 8) = -128: halves round away from zero.
-        BandCase{"twelve_long", 12, false, RGB(255, 0, 10), RGB(0, 255, 0),
-                 {RGB(255, 0, 10), RGB(255, 0, 10), RGB(255, 0, 10), RGB(255, 0, 10), RGB(127, 128, 5),
-                  RGB(127, 128, 5), RGB(127, 128, 5), RGB(127, 128, 5), RGB(0, 255, 0), RGB(0, 255, 0),
-                  RGB(0, 255, 0), RGB(0, 255, 0)}}),
+    ::testing::Values(BandCase{"ten_high", 10, false, 0, kEnd, {0, 0, 0, 0, kMid, kMid, kMid, kMid, kEnd, kEnd}},
+                      BandCase{"ten_wide", 10, true, 0, kEnd, {0, 0, 0, 0, kMid, kMid, kMid, kMid, kEnd, kEnd}},
+                      BandCase{"three_long", 3, false, 0, kEnd, {kEnd, kEnd, kEnd}},
+                      BandCase{"four_long", 4, true, 0, kEnd, {0, 0, 0, 0}},
+                      // D = 8 is a multiple of 4: the band at D is exactly the end colour. Red falls
+                      // by MulDiv(-255, 4, 8) = -128: halves round away from zero.
+                      BandCase{"twelve_long",
+                               12,
+                               false,
+                               RGB(255, 0, 10),
+                               RGB(0, 255, 0),
+                               {RGB(255, 0, 10), RGB(255, 0, 10), RGB(255, 0, 10), RGB(255, 0, 10), RGB(127, 128, 5),
+                                RGB(127, 128, 5), RGB(127, 128, 5), RGB(127, 128, 5), RGB(0, 255, 0), RGB(0, 255, 0),
+                                RGB(0, 255, 0), RGB(0, 255, 0)}}),
     [](const ::testing::TestParamInfo<BandCase> &i) { return std::string(i.param.name); });
 
 TEST(DrawKitGradient, TheSystemGradientRunsFromTheStartColourAcross) {

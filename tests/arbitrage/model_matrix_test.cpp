@@ -319,11 +319,8 @@ TEST_F(MatrixModelTest, BoundsAreTheNearestDoublesOfFiveThousandths) {
     double prev;
     int mark;
   } cases[] = {
-      {0.005, 0.005, 0},
-      {nextafter(0.005, 1.0), nextafter(0.005, 1.0), 2},
-      {nextafter(0.005, 0.0), 0.0, 0},
-      {-0.005, -0.005, 0},
-      {-nextafter(0.005, 1.0), -nextafter(0.005, 1.0), 1},
+      {0.005, 0.005, 0},   {nextafter(0.005, 1.0), nextafter(0.005, 1.0), 2},   {nextafter(0.005, 0.0), 0.0, 0},
+      {-0.005, -0.005, 0}, {-nextafter(0.005, 1.0), -nextafter(0.005, 1.0), 1},
   };
   host.SetContracts(4, {{"A", 1, 0}, {"B", 1, 0}, {"C", 1, 0}, {"D", 1, 0}}, {0, 0, 0, 0});
   for (auto &c : cases) {

@@ -69,7 +69,8 @@ TEST(OrderSortTest, ReloadsOfEveryLengthReadTheNewRecords) {
   CArbMatrixWnd view;
   for (size_t nOrders : {40u, 40u, 30u, 10u, 60u, 0u, 5u}) {
     std::vector<answer_bytes::Order> orders;
-    for (size_t i = 0; i < nOrders; ++i) orders.push_back({(int)(i * 3 + nOrders), 2, "L", "S", 0, (double)nOrders, 0, 0});
+    for (size_t i = 0; i < nOrders; ++i)
+      orders.push_back({(int)(i * 3 + nOrders), 2, "L", "S", 0, (double)nOrders, 0, 0});
     host.SetOrders(orders);
     view.LoadOrders();
     ASSERT_EQ((INT_PTR)nOrders, view.m_arrOrders.GetSize());
@@ -90,8 +91,8 @@ struct ReloadingHost {
 };
 ReloadingHost *g_pReloadingHost = nullptr;
 
-int CALLBACK ReloadingRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
-                              HostReserved, HostReserved, int n8, int n9) {
+int CALLBACK ReloadingRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode, HostReserved,
+                              HostReserved, int n8, int n9) {
   FakeDataHost &host = *FakeDataHost::s_pCurrent;
   ReloadingHost &reload = *g_pReloadingHost;
   if (nRequest == 117 && pBuffer != nullptr && !reload.bReloading) {
@@ -108,8 +109,12 @@ int CALLBACK ReloadingRequest(LPCSTR pszCode, short nMarket, int nRequest, void 
 }
 
 TEST(OrderSortTest, ReloadFromInsideTheFillCallLeavesTheOuterList) {
-  const std::vector<std::vector<answer_bytes::Order>> inners = {
-      {}, {{9, 1, "I", "J", 0, 0, 0, 0}}, {{9, 1, "I", "J", 0, 0, 0, 0}, {8, 1, "I", "J", 0, 0, 0, 0}, {7, 1, "I", "J", 0, 0, 0, 0}, {6, 1, "I", "J", 0, 0, 0, 0}}};
+  const std::vector<std::vector<answer_bytes::Order>> inners = {{},
+                                                                {{9, 1, "I", "J", 0, 0, 0, 0}},
+                                                                {{9, 1, "I", "J", 0, 0, 0, 0},
+                                                                 {8, 1, "I", "J", 0, 0, 0, 0},
+                                                                 {7, 1, "I", "J", 0, 0, 0, 0},
+                                                                 {6, 1, "I", "J", 0, 0, 0, 0}}};
   for (const auto &inner : inners) {
     FakeDataHost host;
     CArbMatrixWnd view;

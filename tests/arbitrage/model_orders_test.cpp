@@ -16,8 +16,14 @@ TEST(CompareOrderNumberTest, GreaterNumberComesFirstAsSignedIntegers) {
   struct {
     int a, b;
     BOOL first;
-  } cases[] = {{12, 7, TRUE}, {7, 12, FALSE}, {7, 7, FALSE}, {1, -1, TRUE}, {-1, 1, FALSE},
-               {INT_MAX, INT_MIN, TRUE}, {INT_MIN, INT_MAX, FALSE}, {0, INT_MIN, TRUE}};
+  } cases[] = {{12, 7, TRUE},
+               {7, 12, FALSE},
+               {7, 7, FALSE},
+               {1, -1, TRUE},
+               {-1, 1, FALSE},
+               {INT_MAX, INT_MIN, TRUE},
+               {INT_MIN, INT_MAX, FALSE},
+               {0, INT_MIN, TRUE}};
   for (auto &c : cases) {
     ArbOrder a = {}, b = {};
     a.nNumber = c.a;

@@ -30,7 +30,8 @@
 #define ZR_ASM_EPILOGUE ".size zr_call_with_stack, .-zr_call_with_stack\n"
 #endif
 asm(".text\n"
-    ".globl " ZR_ASM_NAME "\n" ZR_ASM_PROLOGUE ZR_ASM_NAME ":\n"
+    ".globl " ZR_ASM_NAME "\n" ZR_ASM_PROLOGUE ZR_ASM_NAME
+    ":\n"
     R"(
   push %ebp
   mov %esp, %ebp

@@ -57,10 +57,11 @@ TEST(ExportGuard, ModuleStateIsCurrentInsideAndRestoredOnEveryWayOut) {
   AFX_MODULE_STATE caller = {};
   AFX_MANAGE_STATE(&caller);
   AFX_MODULE_STATE *inside = nullptr;
-  EXPECT_EQ(CallGuarded(-1, [&] {
-              inside = AfxGetModuleState();
-              return 5;
-            }),
+  EXPECT_EQ(CallGuarded(-1,
+                        [&] {
+                          inside = AfxGetModuleState();
+                          return 5;
+                        }),
             5);
   EXPECT_EQ(inside, AfxGetStaticModuleState());
   EXPECT_NE(inside, &caller);
@@ -87,12 +88,17 @@ int SetEnv(const char *pszName, const char *pszValue) {
 TEST(ExportGuard, StoppedExceptionsAreReportedThroughOutputDebugString) {
   ASSERT_EQ(0, SetEnv("ZR_DEBUG_OUTPUT", "1"));
   testing::internal::CaptureStderr();
-  EXPECT_EQ(CallGuarded(-1, []() -> int { throw std::runtime_error("no room"); }, "ZR_ProcMsg"), -1);
+  EXPECT_EQ(CallGuarded(
+                -1, []() -> int { throw std::runtime_error("no room"); }, "ZR_ProcMsg"),
+            -1);
   CallGuarded([] { throw 42; }, "ZR_ExitModule");
-  EXPECT_EQ(CallGuarded(7, [] { return 7; }, "ZR_InitModule"), 7);
-  EXPECT_EQ("ZR_Arbitrage: ZR_ProcMsg stopped an exception: no room\n"
-            "ZR_Arbitrage: ZR_ExitModule stopped an exception: an exception of no standard type\n",
-            testing::internal::GetCapturedStderr());
+  EXPECT_EQ(CallGuarded(
+                7, [] { return 7; }, "ZR_InitModule"),
+            7);
+  EXPECT_EQ(
+      "ZR_Arbitrage: ZR_ProcMsg stopped an exception: no room\n"
+      "ZR_Arbitrage: ZR_ExitModule stopped an exception: an exception of no standard type\n",
+      testing::internal::GetCapturedStderr());
 
   // By default the report names the function that called the guard.
   testing::internal::CaptureStderr();
@@ -144,7 +150,7 @@ TEST(DisplayScheme, StoredByteForByteAndReadByName) {
   setSlot(8, RGB(7, 8, 9));
   setSlot(11, RGB(10, 11, 12));
   std::memcpy(fonts.abyData, "\xCB\xCE\xCC\xE5", 5);  // 宋体
-  fonts.abyData[40] = 0xF4;  // -12, little-endian
+  fonts.abyData[40] = 0xF4;                           // -12, little-endian
   fonts.abyData[41] = 0xFF;
   // The list font's face fills all 40 bytes without a NUL.
   fonts.abyData[82] = 14;
@@ -220,8 +226,8 @@ struct Received {
 };
 Received g_received;
 
-int CALLBACK RecordRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
-                           HostReserved r1, HostReserved r2, int nOne, int nZero) {
+int CALLBACK RecordRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode, HostReserved r1,
+                           HostReserved r2, int nOne, int nZero) {
   Received &r = g_received;
   ++r.nCalls;
   r.strCode = pszCode;

@@ -50,13 +50,13 @@ class ScrollBarWindow : public ::testing::Test {
     }
     s_notifications.clear();
     s_onNotify = nullptr;
-    m_hParent = ::CreateWindowEx(0, "ScrollBarTestParent", "", WS_POPUP | WS_VISIBLE, kParentX,
-                                 kParentY, 400, 400, NULL, NULL, AfxGetInstanceHandle(), NULL);
+    m_hParent = ::CreateWindowEx(0, "ScrollBarTestParent", "", WS_POPUP | WS_VISIBLE, kParentX, kParentY, 400, 400,
+                                 NULL, NULL, AfxGetInstanceHandle(), NULL);
     ASSERT_NE(m_hParent, static_cast<HWND>(NULL));
     m_pBar = new CMyScrollBar;
     const CRect rcNone(0, 0, 0, 0);
-    ASSERT_TRUE(m_pBar->Create(MYSCROLLBAR_CLASSNAME, "", WS_CHILD | WS_VISIBLE, rcNone,
-                               CWnd::FromHandle(m_hParent), 16010));
+    ASSERT_TRUE(
+        m_pBar->Create(MYSCROLLBAR_CLASSNAME, "", WS_CHILD | WS_VISIBLE, rcNone, CWnd::FromHandle(m_hParent), 16010));
     m_pBar->SetNotify(0, m_hParent, 2137, 0);
     Place(15, 300);
   }
@@ -67,9 +67,7 @@ class ScrollBarWindow : public ::testing::Test {
     s_onNotify = nullptr;
   }
 
-  void Place(int nWidth, int nHeight) {
-    ::MoveWindow(m_pBar->m_hWnd, 0, 0, nWidth, nHeight, TRUE);
-  }
+  void Place(int nWidth, int nHeight) { ::MoveWindow(m_pBar->m_hWnd, 0, 0, nWidth, nHeight, TRUE); }
 
   // Positions 0 to nEnd - 1 at nPos, painted, as the view sets them.
   void ShowRange(int nEnd, int nPos) {
@@ -151,8 +149,7 @@ class ScrollBarWindow : public ::testing::Test {
 
  private:
   void Mouse(UINT nMsg, WPARAM wParam, int x, int y) {
-    ::SendMessage(m_pBar->m_hWnd, nMsg, wParam,
-                  MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+    ::SendMessage(m_pBar->m_hWnd, nMsg, wParam, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
   }
 
   static LRESULT CALLBACK ParentProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {

@@ -16,9 +16,8 @@ TEST(ScrollBarGeometry, ZonesOfTheViewsBar) {
   struct Case {
     LONGLONG y;
     ScrollZone zone;
-  } cases[] = {{-40, SZ_BACK}, {0, SZ_BACK},     {14, SZ_BACK},      {15, SZ_TRACK},
-               {150, SZ_TRACK}, {284, SZ_TRACK}, {286, SZ_TRACK},    {287, SZ_FORWARD},
-               {299, SZ_FORWARD}, {5000, SZ_FORWARD}};
+  } cases[] = {{-40, SZ_BACK},  {0, SZ_BACK},    {14, SZ_BACK},     {15, SZ_TRACK},    {150, SZ_TRACK},
+               {284, SZ_TRACK}, {286, SZ_TRACK}, {287, SZ_FORWARD}, {299, SZ_FORWARD}, {5000, SZ_FORWARD}};
   for (const Case &c : cases) EXPECT_EQ(HitTestScrollZone(15, 300, c.y), c.zone) << "y=" << c.y;
   // A bar too short for a track: the back zone wins the overlap.
   EXPECT_EQ(HitTestScrollZone(15, 10, 5), SZ_BACK);
@@ -43,11 +42,11 @@ TEST(ScrollBarGeometry, ThumbMetrics) {
     int len;
     double step;
   } cases[] = {
-      {268, 100, 40, 228.0 / 99},    // painted, 15 x 300, positions 0..99
-      {272, 100, 40, 232.0 / 99},    // the pointer track of the same bar
+      {268, 100, 40, 228.0 / 99},      // painted, 15 x 300, positions 0..99
+      {272, 100, 40, 232.0 / 99},      // the pointer track of the same bar
       {268, 5, 54, (268 - 53.6) / 4},  // 53.6 pixels, painted 54 long
-      {43, 100, 40, 3.0 / 99},       // 15 x 75
-      {-18, 10, 40, -58.0 / 9},      // a bar shorter than its arrows
+      {43, 100, 40, 3.0 / 99},         // 15 x 75
+      {-18, 10, 40, -58.0 / 9},        // a bar shorter than its arrows
       {80, 2, 40, 40.0},
   };
   for (const Case &c : cases) {
@@ -83,8 +82,9 @@ TEST(ScrollBarGeometry, PaintedThumbPlacement) {
     int len;
     LONG lead;
   } cases[] = {
-      {300, 40, fStep100, 40, 108}, {300, 0, fStep100, 40, 16},  {300, 99, fStep100, 40, 244},
-      {300, 4, fStep5, 54, 230},    {300, -3, fStep100, 40, 16}, {300, 500, fStep100, 40, 244},
+      {300, 40, fStep100, 40, 108}, {300, 0, fStep100, 40, 16},
+      {300, 99, fStep100, 40, 244}, {300, 4, fStep5, 54, 230},
+      {300, -3, fStep100, 40, 16},  {300, 500, fStep100, 40, 244},
       {300, INT_MIN, 1e9f, 40, 16}, {300, INT_MAX, 1e9f, 40, 244},
       {60, 0, 0.0f, 40, 4},  // thumb longer than the track: the far end wins
   };
@@ -121,7 +121,7 @@ TEST(ScrollBarGeometry, TrackingThePointer) {
     LONG lead;
   } cases[] = {
       {128, 40, 108},  // the thumb's centre: no move
-      {100, 28, 80},   {299, 99, 246}, {5000, 99, 246}, {20, 0, 14}, {-70000, 0, 14},
+      {100, 28, 80},  {299, 99, 246}, {5000, 99, 246}, {20, 0, 14}, {-70000, 0, 14},
   };
   for (const Case &c : cases) {
     ScrollTrackInput in = ViewBarAt40();
@@ -150,8 +150,11 @@ TEST(ScrollBarGeometry, ArrowSteps) {
     ScrollAction action;
     int pos, min, end, result;
   } cases[] = {
-      {SA_BACK, 0, 0, 100, 0},     {SA_BACK, 40, 0, 100, 39}, {SA_FORWARD, 99, 0, 100, 99},
-      {SA_FORWARD, 1, 0, 10, 2},   {SA_FORWARD, 40, 0, 100, 41},
+      {SA_BACK, 0, 0, 100, 0},
+      {SA_BACK, 40, 0, 100, 39},
+      {SA_FORWARD, 99, 0, 100, 99},
+      {SA_FORWARD, 1, 0, 10, 2},
+      {SA_FORWARD, 40, 0, 100, 41},
       {SA_BACK, -5, -10, 10, -5},  // back stops at 0, not at the minimum
       {SA_FORWARD, 30, 0, 10, 9},  // a range shrunk under the position
       {SA_FORWARD, INT_MAX - 1, INT_MAX - 5, INT_MAX, INT_MAX - 1},

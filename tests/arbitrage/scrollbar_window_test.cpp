@@ -50,9 +50,14 @@ TEST(ScrollBarClass, RangeAndPosition) {
     int min, max, end;  // SetRange(min, max) and the end it stores
     int pos, result;    // then SetPos(pos)
   } cases[] = {
-      {0, 9, 10, 25, 9},     {0, 9, 10, -3, 0},     {0, 9, 10, 4, 4},
-      {0, -1, 1, 5, 0},      {0, -5, -4, 3, 0},     {0, -5, -4, -9, 0},
-      {5, 4, 6, 0, 5},       {-10, 10, 11, -20, -10},
+      {0, 9, 10, 25, 9},
+      {0, 9, 10, -3, 0},
+      {0, 9, 10, 4, 4},
+      {0, -1, 1, 5, 0},
+      {0, -5, -4, 3, 0},
+      {0, -5, -4, -9, 0},
+      {5, 4, 6, 0, 5},
+      {-10, 10, 11, -20, -10},
       {0, INT_MAX, INT_MAX, INT_MAX, INT_MAX - 1},
       {INT_MAX, INT_MAX - 1, INT_MAX, 0, INT_MAX},
       {INT_MIN, INT_MIN, INT_MIN + 1, INT_MAX, INT_MIN},
@@ -77,11 +82,16 @@ TEST(ScrollBarClass, Palettes) {
   CMyScrollBar bar;
   const COLORREF b = RGB(20, 30, 40);
   bar.SetColors(b);
-  const COLORREF dark[10] = {
-      theDrawKit.LightenColor(60, b),  b, theDrawKit.LightenColor(85, b),
-      theDrawKit.LightenColor(80, b),  b, theDrawKit.LightenColor(65, b),
-      theDrawKit.LightenColor(35, b),  theDrawKit.LightenColor(120, b),
-      RGB(142, 149, 162),              RGB(159, 166, 176)};
+  const COLORREF dark[10] = {theDrawKit.LightenColor(60, b),
+                             b,
+                             theDrawKit.LightenColor(85, b),
+                             theDrawKit.LightenColor(80, b),
+                             b,
+                             theDrawKit.LightenColor(65, b),
+                             theDrawKit.LightenColor(35, b),
+                             theDrawKit.LightenColor(120, b),
+                             RGB(142, 149, 162),
+                             RGB(159, 166, 176)};
   const COLORREF *slots = &bar.m_clrFrame;
   for (int i = 0; i < 10; ++i) EXPECT_EQ(slots[i], dark[i]) << "dark slot " << i;
 
@@ -215,8 +225,8 @@ TEST_F(ScrollBarWindow, LightPalette) {
 
 TEST_F(ScrollBarWindow, PaintingSurvivesEverySize) {
   UseDistinctColours();
-  const int sizes[][2] = {{0, 0}, {15, 0}, {0, 300}, {1, 1}, {2, 2}, {3, 40}, {15, 1}, {15, 5},
-                          {15, 31}, {15, 75}, {200, 75}, {15, 4000}};
+  const int sizes[][2] = {{0, 0},  {15, 0}, {0, 300}, {1, 1},   {2, 2},    {3, 40},
+                          {15, 1}, {15, 5}, {15, 31}, {15, 75}, {200, 75}, {15, 4000}};
   const int ranges[][2] = {{100, 40}, {2, 1}, {1, 0}, {0, 0}, {-4, 0}};
   const DWORD nObjects = GdiObjects();
   for (const auto &size : sizes) {
@@ -299,8 +309,7 @@ TEST_F(ScrollBarWindow, ArrowsStepOnceAndStopAtTheEnds) {
   struct Case {
     int end, pos, y, result;
   } cases[] = {
-      {10, 0, 5, 0},   {10, 9, 295, 9},  {10, 1, 295, 2}, {10, 5, 5, 4},
-      {10, 5, 14, 4},  {10, 5, 287, 6},  {100, 40, 0, 39},
+      {10, 0, 5, 0}, {10, 9, 295, 9}, {10, 1, 295, 2}, {10, 5, 5, 4}, {10, 5, 14, 4}, {10, 5, 287, 6}, {100, 40, 0, 39},
   };
   for (const Case &c : cases) {
     ShowRange(c.end, c.pos);
@@ -382,8 +391,7 @@ TEST_F(ScrollBarWindow, InertBarIgnoresTheMouse) {
 
 TEST_F(ScrollBarWindow, RangesWithoutTwoPositionsAreInertAtEverySize) {
   const int sizes[][2] = {{0, 0}, {15, 0}, {15, 32}, {15, 74}, {15, 75}, {1, 300}, {15, 300}};
-  const int ranges[][2] = {{0, -5}, {0, -1}, {0, 0}, {5, 5}, {INT_MAX, INT_MAX},
-                           {INT_MIN, INT_MIN}};
+  const int ranges[][2] = {{0, -5}, {0, -1}, {0, 0}, {5, 5}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}};
   const int ys[] = {-100000, -1, 0, 14, 15, 128, 286, 287, 299, 100000};
   for (const auto &size : sizes) {
     Place(size[0], size[1]);

@@ -62,12 +62,12 @@ class ViewWindow : public ::testing::Test {
     s_nMenuCommand = 0;
     HostLinkProc = &RecordLink;
     ::PlatSetMenuHandler(&RecordMenu, NULL);
-    m_hParent = ::CreateWindowEx(0, "ViewTestParent", "", WS_POPUP | WS_VISIBLE, kParentX, kParentY,
-                                 nWidth, nHeight, NULL, NULL, AfxGetInstanceHandle(), NULL);
+    m_hParent = ::CreateWindowEx(0, "ViewTestParent", "", WS_POPUP | WS_VISIBLE, kParentX, kParentY, nWidth, nHeight,
+                                 NULL, NULL, AfxGetInstanceHandle(), NULL);
     ASSERT_NE(m_hParent, static_cast<HWND>(NULL));
     m_pView = new CArbMatrixWnd;
-    ASSERT_TRUE(m_pView->Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, nWidth, nHeight),
-                                CWnd::FromHandle(m_hParent), 0));
+    ASSERT_TRUE(
+        m_pView->Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, nWidth, nHeight), CWnd::FromHandle(m_hParent), 0));
     Pump();
   }
 
@@ -161,8 +161,7 @@ class ViewWindow : public ::testing::Test {
         if (clrWant != clrHave) {
           ::ReleaseDC(m_pView->m_hWnd, hdc);
           return ::testing::AssertionFailure() << "\"" << pszText << "\" differs at " << rc.left + x << ","
-                                               << rc.top + y << ": 0x" << std::hex << clrHave << " for 0x"
-                                               << clrWant;
+                                               << rc.top + y << ": 0x" << std::hex << clrHave << " for 0x" << clrWant;
         }
       }
     ::ReleaseDC(m_pView->m_hWnd, hdc);

@@ -45,10 +45,8 @@ TEST(ViewMatrixCellPlan, HeaderPricesAndUnavailableContracts) {
     COLORREF clr;
   };
   const Case cases[] = {
-      {0.03, 100.0, FALSE, TRUE, kPalette.clrFlat},
-      {350.0, 349.0, FALSE, TRUE, kPalette.clrUp},
-      {350.0, 350.004, FALSE, TRUE, kPalette.clrFlat},
-      {350.0, 360.0, FALSE, TRUE, kPalette.clrDown},
+      {0.03, 100.0, FALSE, TRUE, kPalette.clrFlat},    {350.0, 349.0, FALSE, TRUE, kPalette.clrUp},
+      {350.0, 350.004, FALSE, TRUE, kPalette.clrFlat}, {350.0, 360.0, FALSE, TRUE, kPalette.clrDown},
       {350.0, 349.0, TRUE, FALSE, kPalette.clrUp},  // the code without a price
   };
   for (const Case &c : cases) {

@@ -39,8 +39,7 @@ TEST(ViewMatrixLayout, SplitFollowsTheClientOriginAndDegenerateHeights) {
 }
 
 TEST(ViewMatrixLayout, EveryPointOfTheMatrixLiesInExactlyOneCell) {
-  const RECT areas[] = {Rc(0, 0, 485, 300), Rc(0, 0, 400, 300), Rc(3, 7, 101, 59),
-                        Rc(0, 0, 7, 4)};
+  const RECT areas[] = {Rc(0, 0, 485, 300), Rc(0, 0, 400, 300), Rc(3, 7, 101, 59), Rc(0, 0, 7, 4)};
   for (const RECT &rcMatrix : areas) {
     for (int nDim : {5, 6}) {
       for (int y = rcMatrix.top; y < rcMatrix.bottom; ++y) {
@@ -59,8 +58,7 @@ TEST(ViewMatrixLayout, EveryPointOfTheMatrixLiesInExactlyOneCell) {
 
 TEST(ViewMatrixLayout, NoGridOrACellOutsideItHasAnEmptyRectangle) {
   RECT rcMatrix = Rc(0, 0, 400, 300);
-  for (int nDim : {0, -1})
-    EXPECT_TRUE(SameRect(Rc(0, 0, 0, 0), MatrixCellRect(rcMatrix, nDim, 0)));
+  for (int nDim : {0, -1}) EXPECT_TRUE(SameRect(Rc(0, 0, 0, 0), MatrixCellRect(rcMatrix, nDim, 0)));
   EXPECT_TRUE(SameRect(Rc(0, 0, 0, 0), MatrixCellRect(rcMatrix, 5, 25)));
   EXPECT_TRUE(SameRect(Rc(0, 0, 0, 0), MatrixCellRect(rcMatrix, 5, -1)));
 }
@@ -72,22 +70,17 @@ TEST(ViewMatrixLayout, CellClassesOfBothGrids) {
     MatrixCellClass eClass;
   };
   const Case cases[] = {
-      {0, 5, FALSE, CellCorner},        {1, 5, FALSE, CellColumnHeader},
-      {4, 5, FALSE, CellColumnHeader},  {5, 5, FALSE, CellRowHeader},
-      {20, 5, FALSE, CellRowHeader},    {6, 5, FALSE, CellDiagonal},
-      {24, 5, FALSE, CellDiagonal},     {7, 5, FALSE, CellData},
-      {9, 5, FALSE, CellData},          {23, 5, FALSE, CellData},
-      {25, 5, FALSE, CellOutside},      {-1, 5, FALSE, CellOutside},
-      {0, 0, FALSE, CellOutside},       {0, 6, TRUE, CellCorner},
-      {5, 6, TRUE, CellHidden},         {11, 6, TRUE, CellHidden},
-      {35, 6, TRUE, CellHidden},        {4, 6, TRUE, CellColumnHeader},
-      {30, 6, TRUE, CellRowHeader},     {7, 6, TRUE, CellDiagonal},
-      {28, 6, TRUE, CellDiagonal},      {8, 6, TRUE, CellData},
-      {34, 6, TRUE, CellData},          {36, 6, TRUE, CellOutside},
+      {0, 5, FALSE, CellCorner},    {1, 5, FALSE, CellColumnHeader}, {4, 5, FALSE, CellColumnHeader},
+      {5, 5, FALSE, CellRowHeader}, {20, 5, FALSE, CellRowHeader},   {6, 5, FALSE, CellDiagonal},
+      {24, 5, FALSE, CellDiagonal}, {7, 5, FALSE, CellData},         {9, 5, FALSE, CellData},
+      {23, 5, FALSE, CellData},     {25, 5, FALSE, CellOutside},     {-1, 5, FALSE, CellOutside},
+      {0, 0, FALSE, CellOutside},   {0, 6, TRUE, CellCorner},        {5, 6, TRUE, CellHidden},
+      {11, 6, TRUE, CellHidden},    {35, 6, TRUE, CellHidden},       {4, 6, TRUE, CellColumnHeader},
+      {30, 6, TRUE, CellRowHeader}, {7, 6, TRUE, CellDiagonal},      {28, 6, TRUE, CellDiagonal},
+      {8, 6, TRUE, CellData},       {34, 6, TRUE, CellData},         {36, 6, TRUE, CellOutside},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(c.eClass, ClassifyMatrixCell(c.nCell, c.nDim, c.bSixWide))
-        << "cell " << c.nCell << " dim " << c.nDim;
+    EXPECT_EQ(c.eClass, ClassifyMatrixCell(c.nCell, c.nDim, c.bSixWide)) << "cell " << c.nCell << " dim " << c.nDim;
 }
 
 TEST(ViewMatrixLayout, EligibleDataCellsExcludeHiddenAndMarkedCells) {
@@ -100,8 +93,7 @@ TEST(ViewMatrixLayout, EligibleDataCellsExcludeHiddenAndMarkedCells) {
   EXPECT_FALSE(IsEligibleDataCell(8, 6, TRUE, nMarks));
   EXPECT_TRUE(IsEligibleDataCell(9, 6, TRUE, nMarks));
   EXPECT_TRUE(IsEligibleDataCell(10, 6, TRUE, nMarks));
-  for (int nCell : {0, 3, 6, 7, 12, 14, 36, -6})
-    EXPECT_FALSE(IsEligibleDataCell(nCell, 6, TRUE, nMarks)) << nCell;
+  for (int nCell : {0, 3, 6, 7, 12, 14, 36, -6}) EXPECT_FALSE(IsEligibleDataCell(nCell, 6, TRUE, nMarks)) << nCell;
   // Five-column mode has no hidden column.
   EXPECT_TRUE(IsEligibleDataCell(9, 5, FALSE, nMarks));
   EXPECT_FALSE(IsEligibleDataCell(7, 0, FALSE, nMarks));

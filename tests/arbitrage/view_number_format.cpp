@@ -22,9 +22,8 @@ TEST(ViewNumberFormat, SpreadsPrintWholeFrom100AndWithTwoDecimalsBelow) {
     const char *pszText;
   };
   const Case cases[] = {
-      {99.99, "99.99"},   {100.0, "100"},     {250.7, "251"},     {123.456, "123"},
-      {0.003, "0.00"},    {0.0001, "0.00"},   {-99.99, "-99.99"}, {-100.4, "-100"},
-      {-250.7, "-251"},   {99.999, "100.00"},  // truncates to 99: two decimals
+      {99.99, "99.99"},   {100.0, "100"},   {250.7, "251"},   {123.456, "123"},   {0.003, "0.00"}, {0.0001, "0.00"},
+      {-99.99, "-99.99"}, {-100.4, "-100"}, {-250.7, "-251"}, {99.999, "100.00"},  // truncates to 99: two decimals
       {100.5, "100"},
   };
   for (const Case &c : cases) EXPECT_STREQ(c.pszText, FormatSpread(c.dValue).sz) << c.dValue;
@@ -69,11 +68,36 @@ TEST(ViewNumberFormat, EveryDoubleFitsWithoutAConversion) {
 // binary go to even, near-halves that are not go the way their binary value
 // lies, and the sign of a negative value that rounds to zero stays.
 TEST(ViewNumberFormat, SameTextAsTheCLibraryForEveryKindOfValue) {
-  std::vector<double> values = {0.0,   -0.0,   0.5,    1.5,    2.5,     -0.5,   0.125,  0.375,
-                                2.675, 1.005,  0.045,  -0.045, 0.05,    0.25,   0.35,   99.995,
-                                9.995, 1e15,   1e15 + 0.125,   4503599627370495.5,  9007199254740991.0,
-                                9007199254740992.0, 1e16, 123456789.125, -123456789.125, 5e-324,
-                                2.2250738585072014e-308, 0.004999999999999999, 0.005, 0.0050000000000000001};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                1.5,
+                                2.5,
+                                -0.5,
+                                0.125,
+                                0.375,
+                                2.675,
+                                1.005,
+                                0.045,
+                                -0.045,
+                                0.05,
+                                0.25,
+                                0.35,
+                                99.995,
+                                9.995,
+                                1e15,
+                                1e15 + 0.125,
+                                4503599627370495.5,
+                                9007199254740991.0,
+                                9007199254740992.0,
+                                1e16,
+                                123456789.125,
+                                -123456789.125,
+                                5e-324,
+                                2.2250738585072014e-308,
+                                0.004999999999999999,
+                                0.005,
+                                0.0050000000000000001};
   // Random bit patterns over every magnitude, and values at and next to the
   // halves of each digit: a fixed-seed generator, so every run checks the same.
   uint64_t nState = 0x9E3779B97F4A7C15u;

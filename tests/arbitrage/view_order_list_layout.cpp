@@ -60,8 +60,8 @@ TEST(ViewOrderListLayout, RowToOrderRule) {
       {20, 25, 10, 0},   // the count dropped: the first orders again
       {15, 25, 10, 15},  // exactly the last page
       {0, 0, 10, 0},
-      {-3, 30, 10, 0},   // never before the first order
-      {5, 30, 0, 5},     // no visible row
+      {-3, 30, 10, 0},  // never before the first order
+      {5, 30, 0, 5},    // no visible row
       {5, 3, -2, 5},
       {0x7FFFFFFF, 0x7FFFFFFF, -0x7FFFFFFF - 1, 0x7FFFFFFF},
       {0x7FFFFFFF, -0x7FFFFFFF - 1, 0x7FFFFFFF, 0},
@@ -92,8 +92,8 @@ TEST(ViewOrderListLayout, ScrollingMovesTheFirstRowWithinTheOrders) {
       {0, 0, 7, 30, 7},
       {7, 7, 7, 30, 7},
       {7, 7, 3, 30, 3},
-      {25, 0, 40, 30, 29},   // never beyond the last order
-      {11, 20, 1, 12, 0},    // a count that dropped: never before the first
+      {25, 0, 40, 30, 29},  // never beyond the last order
+      {11, 20, 1, 12, 0},   // a count that dropped: never before the first
       {0, 5, 0, 0, 0},
       {0x7FFFFFFF, -0x7FFFFFFF - 1, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFE},
       {-0x7FFFFFFF - 1, 0x7FFFFFFF, -0x7FFFFFFF - 1, 100, 0},
@@ -115,14 +115,12 @@ TEST(ViewOrderListLayout, ButtonHitRectangles) {
     OrderButton eButton;
   };
   const Case cases[] = {
-      {719, 30, ButtonNone},  {720, 30, ButtonClose},  {745, 30, ButtonClose},
-      {746, 30, ButtonNone},  {750, 30, ButtonNone},   {753, 30, ButtonNone},
-      {754, 30, ButtonCancel}, {779, 30, ButtonCancel}, {780, 30, ButtonNone},
-      {720, 20, ButtonClose}, {720, 39, ButtonClose},  {720, 40, ButtonNone},
-      {720, 19, ButtonNone},  {100, 30, ButtonNone},
+      {719, 30, ButtonNone}, {720, 30, ButtonClose}, {745, 30, ButtonClose},  {746, 30, ButtonNone},
+      {750, 30, ButtonNone}, {753, 30, ButtonNone},  {754, 30, ButtonCancel}, {779, 30, ButtonCancel},
+      {780, 30, ButtonNone}, {720, 20, ButtonClose}, {720, 39, ButtonClose},  {720, 40, ButtonNone},
+      {720, 19, ButtonNone}, {100, 30, ButtonNone},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(c.eButton, HitOrderButton(rcRow, 100, POINT{c.x, c.y})) << c.x << "," << c.y;
+  for (const Case &c : cases) EXPECT_EQ(c.eButton, HitOrderButton(rcRow, 100, POINT{c.x, c.y})) << c.x << "," << c.y;
   // The mid of a button column at the far end of the coordinate range.
   EXPECT_EQ(0x7FFFFFFE, ButtonColumnMid(0x7FFFFFFE, 0x7FFFFFFF));
   EXPECT_EQ(ButtonNone, HitOrderButton(Rc(0, 0, 0x7FFFFFFF, 20), 0x7FFFFFFF, POINT{5, 5}));

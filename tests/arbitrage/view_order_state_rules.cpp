@@ -10,11 +10,10 @@ TEST(ViewOrderStateRules, WhatEachStateShowsAndOffers) {
     BOOL bClose, bCancel, bLive, bDimmed;
   };
   const Case cases[] = {
-      {1, FALSE, TRUE, TRUE, FALSE},   {2, TRUE, FALSE, TRUE, FALSE},
-      {3, FALSE, TRUE, FALSE, FALSE},  {4, FALSE, FALSE, FALSE, TRUE},
-      {5, FALSE, FALSE, FALSE, FALSE}, {6, FALSE, FALSE, FALSE, TRUE},
-      {0, FALSE, FALSE, FALSE, FALSE}, {7, FALSE, FALSE, FALSE, FALSE},
-      {255, FALSE, FALSE, FALSE, FALSE}, {-1, FALSE, FALSE, FALSE, FALSE},
+      {1, FALSE, TRUE, TRUE, FALSE},    {2, TRUE, FALSE, TRUE, FALSE},   {3, FALSE, TRUE, FALSE, FALSE},
+      {4, FALSE, FALSE, FALSE, TRUE},   {5, FALSE, FALSE, FALSE, FALSE}, {6, FALSE, FALSE, FALSE, TRUE},
+      {0, FALSE, FALSE, FALSE, FALSE},  {7, FALSE, FALSE, FALSE, FALSE}, {255, FALSE, FALSE, FALSE, FALSE},
+      {-1, FALSE, FALSE, FALSE, FALSE},
   };
   for (const Case &c : cases) {
     EXPECT_EQ(c.bClose, IsCloseActive(c.nStatus)) << c.nStatus;

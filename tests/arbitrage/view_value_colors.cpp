@@ -16,9 +16,8 @@ TEST(ViewValueColors, SignColourRule) {
     COLORREF clr;
   };
   const Case cases[] = {
-      {0.006, kUp},     {0.005, kFlat},     {0.004, kFlat},  {0.0, kFlat},
-      {-0.005, kFlat},  {-0.006, kDown},    {-1.5, kDown},   {250.7, kUp},
-      {INFINITY, kUp},  {-INFINITY, kDown}, {NAN, kFlat},
+      {0.006, kUp},  {0.005, kFlat}, {0.004, kFlat},  {0.0, kFlat},       {-0.005, kFlat}, {-0.006, kDown},
+      {-1.5, kDown}, {250.7, kUp},   {INFINITY, kUp}, {-INFINITY, kDown}, {NAN, kFlat},
   };
   for (const Case &c : cases) EXPECT_EQ(c.clr, SignColor(c.dValue, kUp, kDown, kFlat)) << c.dValue;
 }
@@ -41,15 +40,13 @@ TEST(ViewValueColors, ChangeArrowByMoveThenByStoredMark) {
     ChangeArrow eArrow;
   };
   const Case cases[] = {
-      {10.010, 10.004, 0, ArrowUp},   {9.990, 10.007, 1, ArrowDown},
-      {0.005, 0.0, 2, ArrowDown},     {0.005, 0.0, 1, ArrowUp},  // a move of exactly 0.005
-      {0.0, 0.005, 0, ArrowNone},     {3.0, 3.0, 3, ArrowNone},
-      {3.0, 3.0, -1, ArrowNone},      {NAN, 1.0, 1, ArrowUp},
-      {INFINITY, INFINITY, 0, ArrowNone},
+      {10.010, 10.004, 0, ArrowUp}, {9.990, 10.007, 1, ArrowDown},      {0.005, 0.0, 2, ArrowDown},
+      {0.005, 0.0, 1, ArrowUp},  // a move of exactly 0.005
+      {0.0, 0.005, 0, ArrowNone},   {3.0, 3.0, 3, ArrowNone},           {3.0, 3.0, -1, ArrowNone},
+      {NAN, 1.0, 1, ArrowUp},       {INFINITY, INFINITY, 0, ArrowNone},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(c.eArrow, ChooseChangeArrow(c.dValue, c.dPrev, c.nMark))
-        << c.dValue << " " << c.dPrev << " " << c.nMark;
+    EXPECT_EQ(c.eArrow, ChooseChangeArrow(c.dValue, c.dPrev, c.nMark)) << c.dValue << " " << c.dPrev << " " << c.nMark;
 }
 
 TEST(ViewValueColors, OnlyValuesAboveATenThousandthAreShown) {

@@ -182,8 +182,8 @@ class ViewInvalidation : public ViewWindow {
     delete m_pView;
     m_pProbe = new CEraseCountingView;
     m_pView = m_pProbe;
-    ASSERT_TRUE(m_pView->Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1150, 250),
-                                CWnd::FromHandle(m_hParent), 0));
+    ASSERT_TRUE(
+        m_pView->Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1150, 250), CWnd::FromHandle(m_hParent), 0));
     LoadContracts({10.f, 20.f, 30.f, 40.f});
     LoadOrders(30);
     Paint();
@@ -196,8 +196,7 @@ class ViewInvalidation : public ViewWindow {
   void Expect(const RECT &rcWant, bool bErase) {
     RECT rc;
     ASSERT_TRUE(::GetUpdateRect(m_pView->m_hWnd, &rc, FALSE));
-    EXPECT_TRUE(::EqualRect(&rc, &rcWant)) << rc.left << "," << rc.top << "," << rc.right << ","
-                                           << rc.bottom;
+    EXPECT_TRUE(::EqualRect(&rc, &rcWant)) << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom;
     m_pProbe->m_nErases = 0;
     m_pView->UpdateWindow();
     EXPECT_EQ(m_pProbe->m_nErases, bErase ? 1 : 0);

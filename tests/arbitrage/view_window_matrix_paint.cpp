@@ -17,11 +17,11 @@ TEST_F(ViewMatrixPaint, SplitAt300PixelsHighInBothModes) {
   Paint();
   EXPECT_EQ(400, m_pView->m_rcMatrix.right);
   EXPECT_EQ(400, m_pView->m_rcList.left);
-  EXPECT_EQ(kGrid, Pixel(80, 5));    // column line
-  EXPECT_EQ(kGrid, Pixel(2, 60));    // row line
-  EXPECT_EQ(Shade(), Pixel(82, 5));  // a column header
-  EXPECT_EQ(kGrid, Pixel(400, 100)); // the list's outline
-  EXPECT_EQ(Shade(), Pixel(450, 1)); // the list's header band
+  EXPECT_EQ(kGrid, Pixel(80, 5));     // column line
+  EXPECT_EQ(kGrid, Pixel(2, 60));     // row line
+  EXPECT_EQ(Shade(), Pixel(82, 5));   // a column header
+  EXPECT_EQ(kGrid, Pixel(400, 100));  // the list's outline
+  EXPECT_EQ(Shade(), Pixel(450, 1));  // the list's header band
   EXPECT_EQ(kBack, Pixel(450, 50));
 
   LoadContracts({350, 352, 348, 351, 349});
@@ -45,7 +45,7 @@ TEST_F(ViewMatrixPaint, SpreadFormatsAndColours) {
     COLORREF clr;
   };
   const Case cases[] = {
-      {7, 99.99, "99.99", kUp}, {8, 100.0, "100", kUp}, {9, 250.7, "251", kUp},
+      {7, 99.99, "99.99", kUp},   {8, 100.0, "100", kUp},    {9, 250.7, "251", kUp},
       {13, 0.003, "0.00", kFlat}, {14, 1e308, nullptr, kUp},
   };
   for (const Case &c : cases) m_pView->m_arrCells[c.nCell].dValue = c.dValue;
@@ -124,11 +124,11 @@ TEST_F(ViewMatrixPaint, SelectionHighlightsADataCellWithItsHeaders) {
   LoadContracts({350, 352, 348, 351});
   m_pView->m_nSelCell = 7;  // long A, short B: a spread of 2
   Paint();
-  EXPECT_EQ(kSelect, Pixel(163, 3));   // column header B
-  EXPECT_EQ(kSelect, Pixel(3, 63));    // row header A
-  EXPECT_EQ(kGrid, Pixel(161, 100));   // the inner frame
+  EXPECT_EQ(kSelect, Pixel(163, 3));  // column header B
+  EXPECT_EQ(kSelect, Pixel(3, 63));   // row header A
+  EXPECT_EQ(kGrid, Pixel(161, 100));  // the inner frame
   EXPECT_EQ(kSelect, Pixel(163, 100));
-  EXPECT_EQ(Shade(), Pixel(83, 3));    // other headers keep their shade
+  EXPECT_EQ(Shade(), Pixel(83, 3));  // other headers keep their shade
 
   // A blank data cell is highlighted all the same, without the inner frame.
   m_pView->m_nSelCell = 11;

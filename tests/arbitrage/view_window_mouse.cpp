@@ -46,9 +46,9 @@ TEST_F(ViewMouse, PointerOverAButtonIsHotWithTheOrderCursorWhateverTheState) {
   };
   const OrderButton None = ButtonNone, Close = ButtonClose, Cancel = ButtonCancel;
   const Case cases[] = {
-      {1060, RowY(0), Close},  {1055, RowY(0), Close},  {1080, RowY(0), Close}, {1081, RowY(0), None},
-      {1085, RowY(0), None},   {1088, RowY(0), None},   {1089, RowY(1), Cancel}, {1114, RowY(1), Cancel},
-      {1115, RowY(1), None},   {1054, RowY(1), None},   {1060, 20, Close},       {1060, 10, None},
+      {1060, RowY(0), Close}, {1055, RowY(0), Close}, {1080, RowY(0), Close},  {1081, RowY(0), None},
+      {1085, RowY(0), None},  {1088, RowY(0), None},  {1089, RowY(1), Cancel}, {1114, RowY(1), Cancel},
+      {1115, RowY(1), None},  {1054, RowY(1), None},  {1060, 20, Close},       {1060, 10, None},
       {1060, RowY(2), None},  // a row without an order
       {700, RowY(0), None},
   };
@@ -66,10 +66,9 @@ TEST_F(ViewMouse, ButtonClicksSendTheirLinkOnlyInTheStatesThatAllowIt) {
     const char *pszLink;
   };
   const Case cases[] = {
-      {2, 1060, "tlfinish_123"}, {1, 1100, "tlcancel_123"}, {3, 1100, "tlcancel_123"},
-      {2, 1100, nullptr},        {4, 1060, nullptr},        {1, 1060, nullptr},
-      {6, 1100, nullptr},        {2, 1085, nullptr},        {1, 1050, nullptr},
-      {1, 1120, nullptr},
+      {2, 1060, "tlfinish_123"}, {1, 1100, "tlcancel_123"}, {3, 1100, "tlcancel_123"}, {2, 1100, nullptr},
+      {4, 1060, nullptr},        {1, 1060, nullptr},        {6, 1100, nullptr},        {2, 1085, nullptr},
+      {1, 1050, nullptr},        {1, 1120, nullptr},
   };
   for (const Case &c : cases) {
     SetOrders({{456, 5}, {123, c.nStatus}});
@@ -79,8 +78,7 @@ TEST_F(ViewMouse, ButtonClicksSendTheirLinkOnlyInTheStatesThatAllowIt) {
     const size_t nBefore = Links().size();
     MoveThenClick(c.x, RowY(1));
     const std::vector<std::string> links = Links();
-    EXPECT_EQ(expected, std::vector<std::string>(links.begin() + nBefore, links.end()))
-        << c.nStatus << " at " << c.x;
+    EXPECT_EQ(expected, std::vector<std::string>(links.begin() + nBefore, links.end())) << c.nStatus << " at " << c.x;
     EXPECT_EQ(1, m_pView->m_nSelRow) << c.nStatus << " at " << c.x;  // the row is selected anyway
   }
   // The highlight moves with the click.
@@ -192,8 +190,7 @@ TEST_F(ViewMouse, MenuCommandsSendThePairLinkInBothModesAndTheSettings) {
   EXPECT_EQ((std::vector<std::string>{Link("tloverlap_3#B_2#A"), Link("TLCFG")}), Links());
 
   // Six columns: the same command on a cell of the last visible column.
-  m_host.SetContracts(5, {{"A", 2, 0}, {"B", 3, 0}, {"C", 4, 0}, {"D", 5, 0}, {"E", 6, 0}},
-                      {350, 352, 348, 351, 353});
+  m_host.SetContracts(5, {{"A", 2, 0}, {"B", 3, 0}, {"C", 4, 0}, {"D", 5, 0}, {"E", 6, 0}}, {350, 352, 348, 351, 353});
   ASSERT_TRUE(m_pView->LoadMatrix(TRUE));
   m_pView->LayoutMatrix();
   Paint();

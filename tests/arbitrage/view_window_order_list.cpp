@@ -37,13 +37,13 @@ TEST_F(ViewOrderList, RowsColumnsAndHeaderBand) {
   for (int x = 435; x <= 1035; x += 100) EXPECT_EQ(kGrid, Pixel(x, 45)) << x;
   EXPECT_EQ(kBack, Pixel(1085, 45));
   for (int y = 20; y <= 220; y += 20) EXPECT_EQ(kGrid, Pixel(340, y)) << y;
-  EXPECT_EQ(kBack, Pixel(340, 240));     // the last row is 30 high
-  EXPECT_EQ(kGrid, Pixel(335, 100));     // the outline
+  EXPECT_EQ(kBack, Pixel(340, 240));  // the last row is 30 high
+  EXPECT_EQ(kGrid, Pixel(335, 100));  // the outline
   EXPECT_EQ(kGrid, Pixel(1135, 100));
-  EXPECT_EQ(Shade(), Pixel(336, 1));     // the header band
+  EXPECT_EQ(Shade(), Pixel(336, 1));  // the header band
   for (int c = 0; c < 7; ++c)
-    EXPECT_TRUE(ShowsText(RECT{335 + 100 * c, 2, 435 + 100 * c, 20}, ORDER_COLUMN_TITLES[c], TRUE, DT_CENTER,
-                          kText, Shade(), 1))
+    EXPECT_TRUE(ShowsText(RECT{335 + 100 * c, 2, 435 + 100 * c, 20}, ORDER_COLUMN_TITLES[c], TRUE, DT_CENTER, kText,
+                          Shade(), 1))
         << c;
 }
 
@@ -74,8 +74,7 @@ TEST_F(ViewOrderList, EveryStateItsTextFiguresAndButtons) {
     } else {
       for (int c : {5, 6}) {
         const RECT rc = TextRect(Cell(r, c));
-        EXPECT_EQ(0, CountColour(RECT{rc.left + 1, rc.top, rc.right, rc.bottom}, kText) +
-                         CountColour(rc, kUp))
+        EXPECT_EQ(0, CountColour(RECT{rc.left + 1, rc.top, rc.right, rc.bottom}, kText) + CountColour(rc, kUp))
             << r << "," << c;
       }
     }
@@ -98,9 +97,9 @@ TEST_F(ViewOrderList, HighlightFollowsTheOrderOverSevenColumns) {
   EXPECT_EQ(kGrid, Pixel(335, 70));
   EXPECT_EQ(kSelect, Pixel(336, 70));
   EXPECT_EQ(kSelect, Pixel(1034, 70));
-  EXPECT_EQ(kGrid, Pixel(1035, 70));   // separators stay visible
-  EXPECT_EQ(kBack, Pixel(1040, 70));   // not the button column
-  EXPECT_EQ(kGrid, Pixel(700, 80));    // nor the row lines
+  EXPECT_EQ(kGrid, Pixel(1035, 70));  // separators stay visible
+  EXPECT_EQ(kBack, Pixel(1040, 70));  // not the button column
+  EXPECT_EQ(kGrid, Pixel(700, 80));   // nor the row lines
   EXPECT_EQ(kBack, Pixel(700, 50));
 
   // Scrolled so that the order is out of view: no highlight at all.

@@ -94,8 +94,7 @@ TEST_F(ViewPaintCover, EveryStateOfTheMatrixAndTheList) {
        [this] {
          LoadContracts({350, 352, 348, 351, 349});
          m_pView->m_nSelCell = 15;
-         for (int i = 0; i < m_pView->m_arrCellRects.GetSize(); ++i)
-           ::OffsetRect(&m_pView->m_arrCellRects[i], 7, 3);
+         for (int i = 0; i < m_pView->m_arrCellRects.GetSize(); ++i) ::OffsetRect(&m_pView->m_arrCellRects[i], 7, 3);
        }},
       {"headers without prices, unavailable contracts, missing records",
        [this] {
@@ -105,7 +104,8 @@ TEST_F(ViewPaintCover, EveryStateOfTheMatrixAndTheList) {
          m_pView->m_nSelCell = 9;
          m_pView->m_arrCells.SetSize(20);
        }},
-      {"no records at all for a grid", [this] {
+      {"no records at all for a grid",
+       [this] {
          LoadContracts({350, 352, 348, 351});
          m_pView->m_arrCells.RemoveAll();
          m_pView->m_nSelCell = 7;

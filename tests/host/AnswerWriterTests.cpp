@@ -14,27 +14,23 @@ namespace {
 constexpr unsigned char kGuard = 0xCC;
 
 // A buffer of nSize bytes of guard, with nSlack more guard bytes after it.
-std::vector<unsigned char> Guarded(size_t nSize, size_t nSlack = 16)
-{
+std::vector<unsigned char> Guarded(size_t nSize, size_t nSlack = 16) {
   return std::vector<unsigned char>(nSize + nSlack, kGuard);
 }
 
-void Put(std::vector<unsigned char> &bytes, size_t nOffset, std::initializer_list<unsigned char> values)
-{
+void Put(std::vector<unsigned char> &bytes, size_t nOffset, std::initializer_list<unsigned char> values) {
   for (unsigned char value : values) {
     bytes[nOffset++] = value;
   }
 }
 
-void PutText(std::vector<unsigned char> &bytes, size_t nOffset, const char *pszText)
-{
+void PutText(std::vector<unsigned char> &bytes, size_t nOffset, const char *pszText) {
   while (*pszText) {
     bytes[nOffset++] = static_cast<unsigned char>(*pszText++);
   }
 }
 
-Contract MakeContract(const char *pszCode, int16_t nMarket, uint8_t nTrailing)
-{
+Contract MakeContract(const char *pszCode, int16_t nMarket, uint8_t nTrailing) {
   Contract contract;
   contract.strCode = pszCode;
   contract.nMarket = nMarket;
@@ -42,12 +38,11 @@ Contract MakeContract(const char *pszCode, int16_t nMarket, uint8_t nTrailing)
   return contract;
 }
 
-TEST(AnswerWriter, ContractListMatchesLayoutAndStaysInside102Bytes)
-{
+TEST(AnswerWriter, ContractListMatchesLayoutAndStaysInside102Bytes) {
   const std::vector<Contract> contracts = {
       MakeContract("vx2412", 30, 1),
       MakeContract("N/A", -1, 0),
-      MakeContract("ABCDEFGHIJK", 0x1234, 7), // 11 bytes: cut to 10
+      MakeContract("ABCDEFGHIJK", 0x1234, 7),  // 11 bytes: cut to 10
       MakeContract("b", -300, 0),
   };
   std::vector<unsigned char> buffer = Guarded(kContractListBytes);
@@ -65,8 +60,7 @@ TEST(AnswerWriter, ContractListMatchesLayoutAndStaysInside102Bytes)
   EXPECT_EQ(buffer, expected);
 }
 
-TEST(AnswerWriter, ContractListNamesAtMostFiveContracts)
-{
+TEST(AnswerWriter, ContractListNamesAtMostFiveContracts) {
   std::vector<Contract> contracts;
   for (int i = 0; i < 7; ++i) {
     contracts.push_back(MakeContract("c", static_cast<int16_t>(i), 0));
@@ -74,15 +68,14 @@ TEST(AnswerWriter, ContractListNamesAtMostFiveContracts)
   std::vector<unsigned char> buffer = Guarded(kContractListBytes);
   WriteContractList(buffer.data(), contracts);
   EXPECT_EQ(buffer[0], 5);
-  EXPECT_EQ(buffer[20], 4); // market of slot 4
+  EXPECT_EQ(buffer[20], 4);  // market of slot 4
   EXPECT_EQ(buffer[kContractListBytes], kGuard);
 }
 
-TEST(AnswerWriter, QuoteCarriesBothPricesAsFloat32)
-{
+TEST(AnswerWriter, QuoteCarriesBothPricesAsFloat32) {
   Quote quote;
-  quote.dLatest = 3512.5;   // 0x455B8800
-  quote.dReference = -0.75; // 0xBF400000
+  quote.dLatest = 3512.5;    // 0x455B8800
+  quote.dReference = -0.75;  // 0xBF400000
   std::vector<unsigned char> buffer = Guarded(kQuoteBytes);
   WriteQuote(buffer.data(), quote);
 
@@ -93,8 +86,7 @@ TEST(AnswerWriter, QuoteCarriesBothPricesAsFloat32)
   EXPECT_EQ(buffer, expected);
 }
 
-BookOrder MakeOrder(int32_t nNumber, ArbState state, const char *pszLong, const char *pszShort, bool bLongFirst)
-{
+BookOrder MakeOrder(int32_t nNumber, ArbState state, const char *pszLong, const char *pszShort, bool bLongFirst) {
   BookOrder order;
   order.nNumber = nNumber;
   order.state = state;
@@ -104,15 +96,14 @@ BookOrder MakeOrder(int32_t nNumber, ArbState state, const char *pszLong, const 
   return order;
 }
 
-TEST(AnswerWriter, OrderRecordsMatchLayoutWithEitherLegFirst)
-{
+TEST(AnswerWriter, OrderRecordsMatchLayoutWithEitherLegFirst) {
   std::vector<BookOrder> orders = {
       MakeOrder(123, ArbState::Opened, "vx2501", "vx2503", true),
       MakeOrder(-2, ArbState::Cancelled, "LONGCODE123", "s", false),
   };
-  orders[0].dInitSpread = 2.5;   // 0x4004000000000000
-  orders[0].dLastSpread = -13.0; // 0xC02A000000000000
-  orders[0].dRefPL = 1.25;       // 0x3FF4000000000000
+  orders[0].dInitSpread = 2.5;    // 0x4004000000000000
+  orders[0].dLastSpread = -13.0;  // 0xC02A000000000000
+  orders[0].dRefPL = 1.25;        // 0x3FF4000000000000
   std::vector<unsigned char> buffer = Guarded(2 * kOrderRecordBytes);
   ASSERT_EQ(WriteOrders(buffer.data(), 2 * kOrderRecordBytes, orders), 2 * kOrderRecordBytes);
 
@@ -133,8 +124,7 @@ TEST(AnswerWriter, OrderRecordsMatchLayoutWithEitherLegFirst)
   EXPECT_EQ(buffer, expected);
 }
 
-TEST(AnswerWriter, OrdersWriteOnlyWholeRecordsThatFit)
-{
+TEST(AnswerWriter, OrdersWriteOnlyWholeRecordsThatFit) {
   const std::vector<BookOrder> orders(3, MakeOrder(1, ArbState::Opening, "a", "b", true));
   struct Case {
     size_t nCapacity;
@@ -149,11 +139,10 @@ TEST(AnswerWriter, OrdersWriteOnlyWholeRecordsThatFit)
   }
 }
 
-TEST(AnswerWriter, QuoteBeyondFloatRangeIsSentAsTheLargestFloat)
-{
+TEST(AnswerWriter, QuoteBeyondFloatRangeIsSentAsTheLargestFloat) {
   Quote quote;
-  quote.dLatest = 1e300;       // FLT_MAX is 0x7F7FFFFF
-  quote.dReference = -1e300;   // -FLT_MAX is 0xFF7FFFFF
+  quote.dLatest = 1e300;      // FLT_MAX is 0x7F7FFFFF
+  quote.dReference = -1e300;  // -FLT_MAX is 0xFF7FFFFF
   std::vector<unsigned char> buffer(kQuoteBytes, 0);
   WriteQuote(buffer.data(), quote);
   EXPECT_EQ(std::vector<unsigned char>(buffer.begin() + 18, buffer.begin() + 22),
@@ -162,5 +151,5 @@ TEST(AnswerWriter, QuoteBeyondFloatRangeIsSentAsTheLargestFloat)
             (std::vector<unsigned char>{0xFF, 0xFF, 0x7F, 0xFF}));
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

@@ -11,8 +11,7 @@ namespace {
 
 constexpr const char kPrefix[] = "http://varnel.local/";
 
-TEST(HostLink, AcceptsTheFourPaths)
-{
+TEST(HostLink, AcceptsTheFourPaths) {
   struct Case {
     const char *pszPath;
     HostLinkKind kind;
@@ -28,15 +27,14 @@ TEST(HostLink, AcceptsTheFourPaths)
   for (const Case &c : cases) {
     HostLink link;
     std::string strReason;
-    ASSERT_TRUE(ParseHostLink(std::string(kPrefix) + c.pszPath, kPrefix, link, strReason)) << c.pszPath << ": "
-                                                                                            << strReason;
+    ASSERT_TRUE(ParseHostLink(std::string(kPrefix) + c.pszPath, kPrefix, link, strReason))
+        << c.pszPath << ": " << strReason;
     EXPECT_EQ(link.kind, c.kind) << c.pszPath;
     EXPECT_EQ(link.nNumber, c.nNumber) << c.pszPath;
   }
 }
 
-TEST(HostLink, PairLinkNamesShortLegFirstAndCodesMayHoldSeparators)
-{
+TEST(HostLink, PairLinkNamesShortLegFirstAndCodesMayHoldSeparators) {
   struct Case {
     const char *pszPath;
     int16_t nShortMarket;
@@ -52,8 +50,8 @@ TEST(HostLink, PairLinkNamesShortLegFirstAndCodesMayHoldSeparators)
   for (const Case &c : cases) {
     HostLink link;
     std::string strReason;
-    ASSERT_TRUE(ParseHostLink(std::string(kPrefix) + c.pszPath, kPrefix, link, strReason)) << c.pszPath << ": "
-                                                                                            << strReason;
+    ASSERT_TRUE(ParseHostLink(std::string(kPrefix) + c.pszPath, kPrefix, link, strReason))
+        << c.pszPath << ": " << strReason;
     EXPECT_EQ(link.kind, HostLinkKind::PairAnalysis);
     EXPECT_EQ(link.nShortMarket, c.nShortMarket) << c.pszPath;
     EXPECT_EQ(link.strShortCode, c.pszShort) << c.pszPath;
@@ -62,18 +60,17 @@ TEST(HostLink, PairLinkNamesShortLegFirstAndCodesMayHoldSeparators)
   }
 }
 
-TEST(HostLink, RefusesMalformedLinks)
-{
+TEST(HostLink, RefusesMalformedLinks) {
   const char *const links[] = {
-      "tlfinish_123",                             // no prefix
-      "https://varnel.local/tlfinish_123",        // another prefix
-      "http://varnel.local",                      // prefix without its '/'
-      "http://varnel.local/",                     // no path
-      "http://varnel.local/tlfinish_",            // no number
-      "http://varnel.local/tlfinish_12x",         // trailing junk
-      "http://varnel.local/tlfinish_ 12",         // space
-      "http://varnel.local/tlfinish_+12",         // sign printf does not write
-      "http://varnel.local/tlfinish_007",         // leading zeros
+      "tlfinish_123",                       // no prefix
+      "https://varnel.local/tlfinish_123",  // another prefix
+      "http://varnel.local",                // prefix without its '/'
+      "http://varnel.local/",               // no path
+      "http://varnel.local/tlfinish_",      // no number
+      "http://varnel.local/tlfinish_12x",   // trailing junk
+      "http://varnel.local/tlfinish_ 12",   // space
+      "http://varnel.local/tlfinish_+12",   // sign printf does not write
+      "http://varnel.local/tlfinish_007",   // leading zeros
       "http://varnel.local/tlcancel_-0",
       "http://varnel.local/tlfinish_2147483648",  // one past int32
       "http://varnel.local/tlcancel_-2147483649",
@@ -81,11 +78,11 @@ TEST(HostLink, RefusesMalformedLinks)
       "http://varnel.local/TLCFG/",
       "http://varnel.local/tlcfg",
       "http://varnel.local/tlclose_12",
-      "http://varnel.local/tloverlap_3#B",        // one leg
-      "http://varnel.local/tloverlap_3#B_2#",     // empty code
-      "http://varnel.local/tloverlap_3B_2#A",     // no '#'
-      "http://varnel.local/tloverlap_32768#B_2#A",// market beyond int16
-      "http://varnel.local/tloverlap_3#ABCDEFGHIJK_2#A", // 11-byte code
+      "http://varnel.local/tloverlap_3#B",                // one leg
+      "http://varnel.local/tloverlap_3#B_2#",             // empty code
+      "http://varnel.local/tloverlap_3B_2#A",             // no '#'
+      "http://varnel.local/tloverlap_32768#B_2#A",        // market beyond int16
+      "http://varnel.local/tloverlap_3#ABCDEFGHIJK_2#A",  // 11-byte code
   };
   for (const char *pszLink : links) {
     HostLink link;
@@ -98,9 +95,8 @@ TEST(HostLink, RefusesMalformedLinks)
 }
 
 class LinkReceiverTest : public ::testing::Test {
-protected:
-  LinkReceiverTest()
-  {
+ protected:
+  LinkReceiverTest() {
     m_receiver.Install();
     m_receiver.SetHandler([this](const HostLink &link) {
       m_handled.push_back(link);
@@ -108,17 +104,13 @@ protected:
     });
   }
 
-  int Send(const char *pszLink, int nLength)
-  {
-    return LinkReceiver::Callback("", -1, pszLink, nLength, 15, 0, 0);
-  }
+  int Send(const char *pszLink, int nLength) { return LinkReceiver::Callback("", -1, pszLink, nLength, 15, 0, 0); }
 
   LinkReceiver m_receiver{kPrefix};
   std::vector<HostLink> m_handled;
 };
 
-TEST_F(LinkReceiverTest, HandsWellFormedLinksToTheHandler)
-{
+TEST_F(LinkReceiverTest, HandsWellFormedLinksToTheHandler) {
   const char szLink[] = "http://varnel.local/tlfinish_123";
   Send(szLink, static_cast<int>(std::strlen(szLink)));
   ASSERT_EQ(m_handled.size(), 1u);
@@ -126,8 +118,7 @@ TEST_F(LinkReceiverTest, HandsWellFormedLinksToTheHandler)
   EXPECT_EQ(m_handled[0].nNumber, 123);
 }
 
-TEST_F(LinkReceiverTest, RefusesLinksWhoseArgumentsDisagree)
-{
+TEST_F(LinkReceiverTest, RefusesLinksWhoseArgumentsDisagree) {
   const char szLink[] = "http://varnel.local/TLCFG";
   const int nLength = static_cast<int>(std::strlen(szLink));
   const std::string strHuge = std::string(kPrefix) + std::string(kMaxLinkBytes, 'x');
@@ -156,21 +147,19 @@ TEST_F(LinkReceiverTest, RefusesLinksWhoseArgumentsDisagree)
   EXPECT_EQ(records[4].strText.size(), kMaxLinkBytes);
 }
 
-TEST_F(LinkReceiverTest, ConfiguredPrefixIsTheOnlyOneAccepted)
-{
+TEST_F(LinkReceiverTest, ConfiguredPrefixIsTheOnlyOneAccepted) {
   LinkReceiver other("app://desk/");
   other.SetHandler([](const HostLink &) { return LinkVerdict{true, ""}; });
   EXPECT_TRUE(other.Receive("app://desk/TLCFG", 16).bAccepted);
   EXPECT_FALSE(other.Receive("http://varnel.local/TLCFG", 25).bAccepted);
 }
 
-TEST(LinkReceiverDefaults, BuildDefaultPrefixAndNoHandler)
-{
+TEST(LinkReceiverDefaults, BuildDefaultPrefixAndNoHandler) {
   LinkReceiver receiver;
   EXPECT_EQ(receiver.Prefix(), "http://varnel.local/");
   const LinkVerdict verdict = receiver.Receive("http://varnel.local/TLCFG", 25);
   EXPECT_FALSE(verdict.bAccepted);
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

@@ -11,8 +11,7 @@
 namespace varnel {
 namespace {
 
-std::vector<double> Walk(uint64_t nSeed, int nSteps)
-{
+std::vector<double> Walk(uint64_t nSeed, int nSteps) {
   Market market(nSeed);
   std::vector<double> prices;
   for (int i = 0; i < nSteps; ++i) {
@@ -27,8 +26,7 @@ std::vector<double> Walk(uint64_t nSeed, int nSteps)
   return prices;
 }
 
-TEST(Market, ListsHaveFiveAndFourContractsWithShortCodes)
-{
+TEST(Market, ListsHaveFiveAndFourContractsWithShortCodes) {
   Market market;
   EXPECT_EQ(market.ListedContracts().size(), 5u);
   EXPECT_FALSE(market.SelectList(ContractListKind::FiveMonths));
@@ -42,15 +40,13 @@ TEST(Market, ListsHaveFiveAndFourContractsWithShortCodes)
   }
 }
 
-TEST(Market, WalkIsDeterministicForASeed)
-{
+TEST(Market, WalkIsDeterministicForASeed) {
   const std::vector<double> first = Walk(42, 300);
   EXPECT_EQ(first, Walk(42, 300));
   EXPECT_NE(first, Walk(43, 300));
 }
 
-TEST(Market, WalkStaysOnTheTickGridWithinItsBand)
-{
+TEST(Market, WalkStaysOnTheTickGridWithinItsBand) {
   Market market(9);
   bool bMoved = false;
   for (int i = 0; i < 2000; ++i) {
@@ -70,8 +66,7 @@ TEST(Market, WalkStaysOnTheTickGridWithinItsBand)
   EXPECT_TRUE(bMoved);
 }
 
-TEST(Market, PriceFallsBackToTheReferenceWithoutATrade)
-{
+TEST(Market, PriceFallsBackToTheReferenceWithoutATrade) {
   Market market;
   double dPrice = 0.0;
   ASSERT_TRUE(market.SetQuote("vx2501", 0.0, 3500.0));
@@ -87,8 +82,7 @@ TEST(Market, PriceFallsBackToTheReferenceWithoutATrade)
 // The history keeps its latest samples only, and its count of samples ever
 // recorded goes on, so that a chart still sees new quotes after the oldest
 // are dropped.
-TEST(PriceHistory, KeepsTheLatestSamplesAndCountsEveryOne)
-{
+TEST(PriceHistory, KeepsTheLatestSamplesAndCountsEveryOne) {
   Market market(3);
   PriceHistory history;
   for (int64_t i = 0; i < static_cast<int64_t>(PriceHistory::kMaxSamples) + 5; ++i) {
@@ -105,8 +99,7 @@ TEST(PriceHistory, KeepsTheLatestSamplesAndCountsEveryOne)
   EXPECT_TRUE(history.Spread("vx2503", "qq0101").empty());
 }
 
-TEST(SampleOrders, CoverEveryStateAndBothLegOrders)
-{
+TEST(SampleOrders, CoverEveryStateAndBothLegOrders) {
   Market market(3);
   OrderBook book;
   AddSampleOrders(book, market, 12, 5, OrderTiming(), 0);
@@ -124,15 +117,14 @@ TEST(SampleOrders, CoverEveryStateAndBothLegOrders)
   EXPECT_EQ(nLongFirst, 6);
 }
 
-TEST(SampleOrders, OrdersInAStateOfChangeMoveOnAsTheBookSays)
-{
+TEST(SampleOrders, OrdersInAStateOfChangeMoveOnAsTheBookSays) {
   Market market(3);
   OrderBook book;
   const OrderTiming timing;
   AddSampleOrders(book, market, 6, 5, timing, 1000);
   const std::pair<ArbState, ArbState> moves[] = {
-      {ArbState::Opening, ArbState::Opened}, {ArbState::Opened, ArbState::Opened},
-      {ArbState::Closing, ArbState::Closed}, {ArbState::Closed, ArbState::Closed},
+      {ArbState::Opening, ArbState::Opened},       {ArbState::Opened, ArbState::Opened},
+      {ArbState::Closing, ArbState::Closed},       {ArbState::Closed, ArbState::Closed},
       {ArbState::Cancelling, ArbState::Cancelled}, {ArbState::Cancelled, ArbState::Cancelled}};
   book.Advance(1000 + timing.nCancelDelayMs - 1);
   EXPECT_EQ(book.Orders()[4].state, ArbState::Cancelling) << "not before its delay";
@@ -143,5 +135,5 @@ TEST(SampleOrders, OrdersInAStateOfChangeMoveOnAsTheBookSays)
   }
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

@@ -9,16 +9,14 @@ namespace {
 
 constexpr OrderTiming kTiming = {2000, 4000, 1500};
 
-HostLink OrderLink(HostLinkKind kind, int32_t nNumber)
-{
+HostLink OrderLink(HostLinkKind kind, int32_t nNumber) {
   HostLink link;
   link.kind = kind;
   link.nNumber = nNumber;
   return link;
 }
 
-BookOrder OrderIn(ArbState state, int32_t nNumber = 7)
-{
+BookOrder OrderIn(ArbState state, int32_t nNumber = 7) {
   BookOrder order;
   order.nNumber = nNumber;
   order.state = state;
@@ -27,14 +25,13 @@ BookOrder OrderIn(ArbState state, int32_t nNumber = 7)
   return order;
 }
 
-TEST(OrderBook, EveryLinkOnEveryState)
-{
+TEST(OrderBook, EveryLinkOnEveryState) {
   struct Case {
     ArbState from;
     HostLinkKind link;
     bool bAccepted;
-    ArbState during;  // right after the link
-    int64_t nDelayMs; // when the change completes
+    ArbState during;   // right after the link
+    int64_t nDelayMs;  // when the change completes
     ArbState after;
   } const cases[] = {
       {ArbState::Opening, HostLinkKind::Finish, false, ArbState::Opening, 0, ArbState::Opening},
@@ -52,8 +49,8 @@ TEST(OrderBook, EveryLinkOnEveryState)
   };
   const int64_t nNow = 50000;
   for (const Case &c : cases) {
-    const std::string strCase = std::string(ArbStateName(c.from)) +
-                                (c.link == HostLinkKind::Finish ? " + tlfinish" : " + tlcancel");
+    const std::string strCase =
+        std::string(ArbStateName(c.from)) + (c.link == HostLinkKind::Finish ? " + tlfinish" : " + tlcancel");
     OrderBook book(kTiming);
     ASSERT_TRUE(book.Add(OrderIn(c.from)));
     const LinkVerdict verdict = book.Act(OrderLink(c.link, 7), nNow);
@@ -71,8 +68,7 @@ TEST(OrderBook, EveryLinkOnEveryState)
   }
 }
 
-TEST(OrderBook, LinksThatAreNotForAnOrderInTheBookAreRefused)
-{
+TEST(OrderBook, LinksThatAreNotForAnOrderInTheBookAreRefused) {
   OrderBook book(kTiming);
   ASSERT_TRUE(book.Add(OrderIn(ArbState::Opened, 7)));
   const HostLink links[] = {
@@ -91,8 +87,7 @@ TEST(OrderBook, LinksThatAreNotForAnOrderInTheBookAreRefused)
   EXPECT_EQ(book.Orders().size(), 1u);
 }
 
-TEST(OrderBook, OpenedOrderFillsAfterTheOpenDelayUnlessCancelledFirst)
-{
+TEST(OrderBook, OpenedOrderFillsAfterTheOpenDelayUnlessCancelledFirst) {
   Market market;
   OrderBook book(kTiming);
   const int32_t nFilled = book.Open(market, "vx2501", "vx2503", 1, true, 1000);
@@ -110,8 +105,7 @@ TEST(OrderBook, OpenedOrderFillsAfterTheOpenDelayUnlessCancelledFirst)
   EXPECT_EQ(book.Find(nCancelled)->state, ArbState::Cancelled);
 }
 
-TEST(OrderBook, OpenRefusesUnknownLegsAndBadLots)
-{
+TEST(OrderBook, OpenRefusesUnknownLegsAndBadLots) {
   Market market;
   OrderBook book;
   EXPECT_EQ(book.Open(market, "zz0000", "vx2503", 1, true, 0), 0);
@@ -120,8 +114,7 @@ TEST(OrderBook, OpenRefusesUnknownLegsAndBadLots)
   EXPECT_TRUE(book.Orders().empty());
 }
 
-TEST(OrderBook, AddRefusesADuplicateNumberAndOpenSkipsTakenNumbers)
-{
+TEST(OrderBook, AddRefusesADuplicateNumberAndOpenSkipsTakenNumbers) {
   Market market;
   OrderBook book;
   ASSERT_TRUE(book.Add(OrderIn(ArbState::Opened, 1001)));
@@ -131,13 +124,12 @@ TEST(OrderBook, AddRefusesADuplicateNumberAndOpenSkipsTakenNumbers)
   EXPECT_EQ(book.Find(1001)->state, ArbState::Opened);
 }
 
-TEST(OrderBook, RepriceFollowsTheMarketUntilTheOrderIsDone)
-{
+TEST(OrderBook, RepriceFollowsTheMarketUntilTheOrderIsDone) {
   Market market;
   OrderBook book(kTiming);
   market.SetQuote("vx2501", 3520, 3521);
   market.SetQuote("vx2503", 3530, 3536);
-  const int32_t nNumber = book.Open(market, "vx2501", "vx2503", 3, true, 0); // long 2501, short 2503
+  const int32_t nNumber = book.Open(market, "vx2501", "vx2503", 3, true, 0);  // long 2501, short 2503
   ASSERT_NE(nNumber, 0);
   EXPECT_EQ(book.Find(nNumber)->dInitSpread, 10.0);
 
@@ -160,5 +152,5 @@ TEST(OrderBook, RepriceFollowsTheMarketUntilTheOrderIsDone)
   EXPECT_EQ(book.Find(nNumber)->dLastSpread, 5.0);
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

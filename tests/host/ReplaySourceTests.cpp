@@ -9,14 +9,12 @@
 namespace varnel {
 namespace {
 
-bool LoadText(ReplaySource &replay, const std::string &strText, std::string &strError)
-{
+bool LoadText(ReplaySource &replay, const std::string &strText, std::string &strError) {
   std::istringstream in(strText);
   return replay.Load(in, "day.csv", strError);
 }
 
-TEST(ReplaySource, SampleFileLoadsAndNamesOnlyMarketContracts)
-{
+TEST(ReplaySource, SampleFileLoadsAndNamesOnlyMarketContracts) {
   ReplaySource replay;
   std::string strError;
   ASSERT_TRUE(replay.LoadFile(VARNEL_DATA_DIR "/sample_replay.csv", strError)) << strError;
@@ -24,8 +22,7 @@ TEST(ReplaySource, SampleFileLoadsAndNamesOnlyMarketContracts)
   EXPECT_TRUE(replay.CheckContracts(Market(), strError)) << strError;
 }
 
-TEST(ReplaySource, MalformedLinesAreReportedWithFileAndLine)
-{
+TEST(ReplaySource, MalformedLinesAreReportedWithFileAndLine) {
   struct Case {
     const char *pszLine;
     const char *pszError;
@@ -48,16 +45,15 @@ TEST(ReplaySource, MalformedLinesAreReportedWithFileAndLine)
   for (const Case &c : cases) {
     ReplaySource replay;
     std::string strError;
-    const std::string strText = std::string("time,contract,latest,reference\n09:00:01,vx2501,3520,3521\n") +
-                                c.pszLine + "\n09:00:09,vx2501,3520,3521\n";
+    const std::string strText = std::string("time,contract,latest,reference\n09:00:01,vx2501,3520,3521\n") + c.pszLine +
+                                "\n09:00:09,vx2501,3520,3521\n";
     EXPECT_FALSE(LoadText(replay, strText, strError)) << c.pszLine;
     EXPECT_EQ(strError, c.pszError);
     EXPECT_TRUE(replay.Quotes().empty());
   }
 }
 
-TEST(ReplaySource, FilesWithoutQuotesAreErrorsAndAByteOrderMarkIsNotOne)
-{
+TEST(ReplaySource, FilesWithoutQuotesAreErrorsAndAByteOrderMarkIsNotOne) {
   const std::pair<const char *, const char *> bad[] = {
       {"", "day.csv: holds no quotes"},
       {"time,contract,latest,reference\n", "day.csv: holds no quotes"},
@@ -80,8 +76,7 @@ TEST(ReplaySource, FilesWithoutQuotesAreErrorsAndAByteOrderMarkIsNotOne)
   EXPECT_EQ(replay.CodeOf(replay.Quotes()[0]), "vx2501");
 }
 
-TEST(ReplaySource, AReplayOfNoListedContractSaysSo)
-{
+TEST(ReplaySource, AReplayOfNoListedContractSaysSo) {
   ReplaySource replay;
   std::string strError;
   // vx2412 is only on the five-month list.
@@ -93,8 +88,7 @@ TEST(ReplaySource, AReplayOfNoListedContractSaysSo)
   EXPECT_EQ(strError.rfind("day.csv: names none of the contracts of the current list (", 0), 0u) << strError;
 }
 
-TEST(ReplaySource, UnknownContractIsReportedAtItsLine)
-{
+TEST(ReplaySource, UnknownContractIsReportedAtItsLine) {
   ReplaySource replay;
   std::string strError;
   ASSERT_TRUE(LoadText(replay, "# day\n09:00:00,vx2501,1,1\n\n09:00:01,qq0101,1,1\n", strError));
@@ -102,16 +96,14 @@ TEST(ReplaySource, UnknownContractIsReportedAtItsLine)
   EXPECT_EQ(strError, "day.csv:4: unknown contract 'qq0101'");
 }
 
-TEST(ReplaySource, MissingFileIsOneLineNamingIt)
-{
+TEST(ReplaySource, MissingFileIsOneLineNamingIt) {
   ReplaySource replay;
   std::string strError;
   EXPECT_FALSE(replay.LoadFile("/nonexistent/day.csv", strError));
   EXPECT_EQ(strError, "/nonexistent/day.csv: cannot open the replay file");
 }
 
-TEST(ReplaySource, QuotesBecomeDueByTheirTimeSinceTheFirst)
-{
+TEST(ReplaySource, QuotesBecomeDueByTheirTimeSinceTheFirst) {
   ReplaySource replay;
   std::string strError;
   ASSERT_TRUE(LoadText(replay,
@@ -135,5 +127,5 @@ TEST(ReplaySource, QuotesBecomeDueByTheirTimeSinceTheFirst)
   EXPECT_EQ(replay.ApplyDue(market, 0), 1u);
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

@@ -15,21 +15,18 @@ namespace {
 constexpr unsigned char kGuard = 0xCC;
 
 class RequestDispatcherTest : public ::testing::Test {
-protected:
-  RequestDispatcherTest() : m_dispatcher(m_market, m_book)
-  {
+ protected:
+  RequestDispatcherTest() : m_dispatcher(m_market, m_book) {
     m_dispatcher.Install();
     m_dispatcher.SetObserver([this](const RequestRecord &record) { m_log.push_back(record); });
   }
 
-  int Call(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode)
-  {
+  int Call(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode) {
     const HostReserved7 zero = {0, 0, 0};
     return RequestDispatcher::Callback(pszCode, nMarket, nRequest, pBuffer, nMode, zero, zero, 1, 0);
   }
 
-  void AddOrders(int nCount)
-  {
+  void AddOrders(int nCount) {
     for (int i = 0; i < nCount; ++i) {
       ASSERT_NE(m_book.Open(m_market, "vx2501", "vx2503", 1, true, 0), 0);
     }
@@ -41,8 +38,7 @@ protected:
   std::vector<RequestRecord> m_log;
 };
 
-TEST_F(RequestDispatcherTest, AnswersTheLoadSequenceOfAView)
-{
+TEST_F(RequestDispatcherTest, AnswersTheLoadSequenceOfAView) {
   AddOrders(2);
   std::vector<unsigned char> list(kContractListBytes, 0);
   EXPECT_EQ(Call("", -1, 116, list.data(), 1), 102);
@@ -72,12 +68,11 @@ TEST_F(RequestDispatcherTest, AnswersTheLoadSequenceOfAView)
   EXPECT_FALSE(m_log[6].bBuffer);
 }
 
-TEST_F(RequestDispatcherTest, FillCallWritesNoMoreThanTheSizeCallAnnounced)
-{
+TEST_F(RequestDispatcherTest, FillCallWritesNoMoreThanTheSizeCallAnnounced) {
   AddOrders(2);
   const int nAnnounced = Call("", -1, 117, nullptr, -1);
   ASSERT_EQ(nAnnounced, 370);
-  AddOrders(1); // the book grows between the two calls
+  AddOrders(1);  // the book grows between the two calls
   std::vector<unsigned char> buffer(nAnnounced + 64, kGuard);
   EXPECT_EQ(Call("", -1, 117, buffer.data(), 1), 370);
   EXPECT_EQ(buffer[370], kGuard);
@@ -88,17 +83,15 @@ TEST_F(RequestDispatcherTest, FillCallWritesNoMoreThanTheSizeCallAnnounced)
   EXPECT_EQ(again[0], kGuard);
 }
 
-TEST_F(RequestDispatcherTest, EmptyBookAnnouncesZeroAndAcceptsANullFill)
-{
+TEST_F(RequestDispatcherTest, EmptyBookAnnouncesZeroAndAcceptsANullFill) {
   EXPECT_EQ(Call("", -1, 117, nullptr, -1), 0);
   EXPECT_EQ(Call("", -1, 117, nullptr, 1), 0);
   AddOrders(1);
   EXPECT_EQ(Call("", -1, 117, nullptr, -1), 185);
-  EXPECT_EQ(Call("", -1, 117, nullptr, 1), 0); // announced, but no buffer
+  EXPECT_EQ(Call("", -1, 117, nullptr, 1), 0);  // announced, but no buffer
 }
 
-TEST_F(RequestDispatcherTest, RequestsWithoutAnAnswerLeaveTheBufferUntouched)
-{
+TEST_F(RequestDispatcherTest, RequestsWithoutAnAnswerLeaveTheBufferUntouched) {
   // An 11-byte code with no NUL: nothing past it may be read (ASan checks).
   char *pUnterminated = new char[11];
   std::memset(pUnterminated, 'v', 11);
@@ -126,8 +119,7 @@ TEST_F(RequestDispatcherTest, RequestsWithoutAnAnswerLeaveTheBufferUntouched)
   delete[] pUnterminated;
 }
 
-TEST_F(RequestDispatcherTest, FailingContractListAnswersZeroAndWritesNothing)
-{
+TEST_F(RequestDispatcherTest, FailingContractListAnswersZeroAndWritesNothing) {
   m_dispatcher.SetContractListFails(true);
   std::vector<unsigned char> list(kContractListBytes, kGuard);
   EXPECT_EQ(Call("", -1, 116, list.data(), 1), 0);
@@ -136,8 +128,7 @@ TEST_F(RequestDispatcherTest, FailingContractListAnswersZeroAndWritesNothing)
   EXPECT_EQ(Call("", -1, 116, list.data(), 1), 102);
 }
 
-TEST_F(RequestDispatcherTest, SizeCallsOfFixedRecordsTouchNoBuffer)
-{
+TEST_F(RequestDispatcherTest, SizeCallsOfFixedRecordsTouchNoBuffer) {
   std::vector<unsigned char> buffer(kContractListBytes, kGuard);
   EXPECT_EQ(Call("", -1, 116, buffer.data(), -1), 102);
   EXPECT_EQ(Call("vx2501", 30, 104, buffer.data(), -1), 103);
@@ -145,8 +136,7 @@ TEST_F(RequestDispatcherTest, SizeCallsOfFixedRecordsTouchNoBuffer)
   EXPECT_EQ(Call("", -1, 116, nullptr, 1), 0);
 }
 
-TEST_F(RequestDispatcherTest, OrderAnswerCarriesTheMarketsSpread)
-{
+TEST_F(RequestDispatcherTest, OrderAnswerCarriesTheMarketsSpread) {
   ASSERT_NE(m_book.Open(m_market, "vx2501", "vx2503", 2, true, 0), 0);
   m_market.SetQuote("vx2501", 3530, 3521);
   m_market.SetQuote("vx2503", 3536, 3536);
@@ -157,13 +147,12 @@ TEST_F(RequestDispatcherTest, OrderAnswerCarriesTheMarketsSpread)
   std::memcpy(&dInit, &buffer[5], 8);
   std::memcpy(&dLast, &buffer[13], 8);
   std::memcpy(&dPL, &buffer[21], 8);
-  EXPECT_EQ(dInit, 3536.0 - 3521.0); // opened at the reference prices
+  EXPECT_EQ(dInit, 3536.0 - 3521.0);  // opened at the reference prices
   EXPECT_EQ(dLast, 6.0);
   EXPECT_EQ(dPL, (15.0 - 6.0) * 2 * 10.0);
 }
 
-TEST(RequestDispatcherCallback, WithoutADispatcherEveryRequestGetsZero)
-{
+TEST(RequestDispatcherCallback, WithoutADispatcherEveryRequestGetsZero) {
   RequestDispatcher::Uninstall();
   const HostReserved7 zero = {0, 0, 0};
   unsigned char buffer[kContractListBytes];
@@ -172,5 +161,5 @@ TEST(RequestDispatcherCallback, WithoutADispatcherEveryRequestGetsZero)
   EXPECT_EQ(buffer[0], kGuard);
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

@@ -12,15 +12,13 @@
 namespace varnel {
 namespace {
 
-std::string WriteText(const std::string &strName, const std::string &strText)
-{
+std::string WriteText(const std::string &strName, const std::string &strText) {
   const std::string strPath = ::testing::TempDir() + "varnel_" + std::to_string(getpid()) + "_" + strName;
   std::ofstream(strPath, std::ios::binary) << strText;
   return strPath;
 }
 
-TEST(SavedSettings, DamagedFilesNameTheirLineAndGiveNothing)
-{
+TEST(SavedSettings, DamagedFilesNameTheirLineAndGiveNothing) {
   const std::pair<const char *, const char *> cases[] = {
       {"[view\nscheme = \"dark\"\n", ": line 1: "},
       {"[view]\nscheme = dark\n", ": line 2: "},
@@ -43,8 +41,7 @@ TEST(SavedSettings, DamagedFilesNameTheirLineAndGiveNothing)
   }
 }
 
-TEST(SavedSettings, WrittenSettingsReadBackAndAMissingFileIsNoError)
-{
+TEST(SavedSettings, WrittenSettingsReadBackAndAMissingFileIsNoError) {
   SavedSettings settings;
   std::string strProblem;
   EXPECT_EQ(ReadSettings("/nonexistent/varnel/settings.toml", settings, strProblem), SettingsRead::Missing);
@@ -73,13 +70,12 @@ TEST(SavedSettings, WrittenSettingsReadBackAndAMissingFileIsNoError)
   EXPECT_TRUE(settings == expected);
 }
 
-TEST(SavedSettings, PathFollowsXdgConfigHomeElseHome)
-{
+TEST(SavedSettings, PathFollowsXdgConfigHomeElseHome) {
   const char *pszOld = std::getenv("XDG_CONFIG_HOME");
   const std::string strOld = pszOld ? pszOld : "";
   setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
   EXPECT_EQ(SettingsPath(), "/tmp/cfg/varnel/settings.toml");
-  setenv("XDG_CONFIG_HOME", "", 1); // empty or relative: not set
+  setenv("XDG_CONFIG_HOME", "", 1);  // empty or relative: not set
   const char *pszHome = std::getenv("HOME");
   if (pszHome != nullptr && *pszHome != '\0') {
     EXPECT_EQ(SettingsPath(), std::string(pszHome) + "/.config/varnel/settings.toml");
@@ -87,5 +83,5 @@ TEST(SavedSettings, PathFollowsXdgConfigHomeElseHome)
   setenv("XDG_CONFIG_HOME", strOld.c_str(), 1);
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

@@ -9,14 +9,12 @@
 namespace varnel {
 namespace {
 
-bool Parse(const std::string &strText, std::vector<ScenarioCommand> &commands, std::string &strError)
-{
+bool Parse(const std::string &strText, std::vector<ScenarioCommand> &commands, std::string &strError) {
   std::istringstream in(strText);
   return ParseScenario(in, "case.scn", commands, strError);
 }
 
-TEST(ScenarioParser, ReadsEveryCommandWithItsLine)
-{
+TEST(ScenarioParser, ReadsEveryCommandWithItsLine) {
   const std::string strScenario =
       "# open two slots\n"
       "show 1\n"
@@ -103,8 +101,7 @@ TEST(ScenarioParser, ReadsEveryCommandWithItsLine)
   EXPECT_EQ(commands[22].nLine, 25);
 }
 
-TEST(ScenarioParser, MalformedLinesGiveOneLineErrorWithTheLine)
-{
+TEST(ScenarioParser, MalformedLinesGiveOneLineErrorWithTheLine) {
   struct Case {
     const char *pszLine;
     const char *pszError;
@@ -151,21 +148,22 @@ TEST(ScenarioParser, MalformedLinesGiveOneLineErrorWithTheLine)
   }
 }
 
-TEST(ScenarioParser, NonPrintableBytesInAnErrorAreMasked)
-{
+TEST(ScenarioParser, NonPrintableBytesInAnErrorAreMasked) {
   std::vector<ScenarioCommand> commands;
   std::string strError;
   EXPECT_FALSE(Parse("\xB6\xE0\x01 1\n", commands, strError));
-  EXPECT_EQ(strError, "case.scn:1: unknown command '" "???" "'");
+  EXPECT_EQ(strError,
+            "case.scn:1: unknown command '"
+            "???"
+            "'");
 }
 
-TEST(ScenarioParser, MissingFileIsOneLineNamingIt)
-{
+TEST(ScenarioParser, MissingFileIsOneLineNamingIt) {
   std::vector<ScenarioCommand> commands;
   std::string strError;
   EXPECT_FALSE(ParseScenarioFile("/nonexistent/a.scn", commands, strError));
   EXPECT_EQ(strError, "/nonexistent/a.scn: cannot open the scenario file");
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

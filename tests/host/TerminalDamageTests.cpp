@@ -14,9 +14,8 @@ namespace varnel {
 namespace {
 
 class TerminalDamageTest : public ::testing::Test {
-protected:
-  void SetUp() override
-  {
+ protected:
+  void SetUp() override {
     TerminalOptions options;
     options.strPlugin = DefaultPluginPath();
     options.nWidth = 800;
@@ -34,8 +33,7 @@ protected:
   }
 
   // Each rectangle composed alone is what the whole screen shows there.
-  void ExpectRectsComposeAsTheScreen(const std::vector<RECT> &rects)
-  {
+  void ExpectRectsComposeAsTheScreen(const std::vector<RECT> &rects) {
     std::vector<uint32_t> screen;
     int nWidth = 0, nHeight = 0;
     ASSERT_TRUE(m_pTerminal->ReadScreen(screen, nWidth, nHeight));
@@ -46,7 +44,8 @@ protected:
       ASSERT_TRUE(m_pTerminal->ReadScreenRect(rc, part.data(), w));
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-          ASSERT_EQ(part[static_cast<size_t>(y) * w + x], screen[static_cast<size_t>(rc.top + y) * nWidth + rc.left + x])
+          ASSERT_EQ(part[static_cast<size_t>(y) * w + x],
+                    screen[static_cast<size_t>(rc.top + y) * nWidth + rc.left + x])
               << "at " << rc.left + x << "," << rc.top + y;
       EXPECT_EQ(part.back(), 0xDEADBEEFu) << "nothing written past the rectangle";
     }
@@ -56,9 +55,8 @@ protected:
   std::unique_ptr<Terminal> m_pTerminal;
 };
 
-TEST_F(TerminalDamageTest, NothingHappensNothingIsDamagedAQuoteDamagesTheViews)
-{
-  m_pTerminal->Advance(2500); // before the first order load
+TEST_F(TerminalDamageTest, NothingHappensNothingIsDamagedAQuoteDamagesTheViews) {
+  m_pTerminal->Advance(2500);  // before the first order load
   EXPECT_TRUE(m_pTerminal->TakeScreenDamage().empty());
 
   m_pTerminal->QuoteSteps(1);
@@ -80,8 +78,7 @@ TEST_F(TerminalDamageTest, NothingHappensNothingIsDamagedAQuoteDamagesTheViews)
   EXPECT_TRUE(m_pTerminal->TakeScreenDamage().empty()) << "taken once";
 }
 
-TEST_F(TerminalDamageTest, AResizeDamagesTheWholeScreenAndBadRectanglesAreRefused)
-{
+TEST_F(TerminalDamageTest, AResizeDamagesTheWholeScreenAndBadRectanglesAreRefused) {
   m_pTerminal->Resize(640, 400);
   const std::vector<RECT> rects = m_pTerminal->TakeScreenDamage();
   ASSERT_EQ(rects.size(), 1u);
@@ -94,5 +91,5 @@ TEST_F(TerminalDamageTest, AResizeDamagesTheWholeScreenAndBadRectanglesAreRefuse
   }
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

@@ -11,25 +11,24 @@
 namespace varnel {
 namespace {
 
-TEST(SlotLayout, StacksTwoAndCoversTheArea)
-{
+TEST(SlotLayout, StacksTwoAndCoversTheArea) {
   struct Case {
     int nCount, nWidth, nHeight;
     std::vector<RECT> expected;
   };
   const Case cases[] = {
-      {1, 1280, 780, {{0, 0, 1280, 652}}}, // the list keeps 400 pixels
+      {1, 1280, 780, {{0, 0, 1280, 652}}},  // the list keeps 400 pixels
       {2, 1280, 780, {{0, 0, 1280, 389}, {0, 391, 1280, 780}}},
       {3, 101, 101, {{0, 0, 101, 32}, {0, 34, 101, 66}, {0, 68, 101, 101}}},
-      {2, 1, 1, {{0, 0, 1, 0}, {0, 2, 1, 2}}}, // too small: empty slots
+      {2, 1, 1, {{0, 0, 1, 0}, {0, 2, 1, 2}}},  // too small: empty slots
   };
   for (const Case &c : cases) {
     const std::vector<RECT> rects = LayoutSlots(c.nCount, c.nWidth, c.nHeight);
     ASSERT_EQ(rects.size(), c.expected.size()) << c.nCount;
     for (size_t i = 0; i < rects.size(); ++i) {
       EXPECT_TRUE(EqualRect(&rects[i], &c.expected[i]))
-          << c.nCount << " slots, slot " << i << ": " << rects[i].left << "," << rects[i].top << ","
-          << rects[i].right << "," << rects[i].bottom;
+          << c.nCount << " slots, slot " << i << ": " << rects[i].left << "," << rects[i].top << "," << rects[i].right
+          << "," << rects[i].bottom;
     }
   }
   EXPECT_TRUE(LayoutSlots(0, 100, 100).empty());
@@ -37,8 +36,7 @@ TEST(SlotLayout, StacksTwoAndCoversTheArea)
 
 // At the default screens every count from 1 to 9 leaves each view a
 // readable list and matrix, and no two slots overlap.
-TEST(SlotLayout, EveryCountKeepsEachViewAReadableListAndMatrix)
-{
+TEST(SlotLayout, EveryCountKeepsEachViewAReadableListAndMatrix) {
   for (const SIZE area : {SIZE{1280, 780}, SIZE{1920, 1060}}) {
     for (int nCount = 1; nCount <= 9; ++nCount) {
       const std::vector<RECT> rects = LayoutSlots(nCount, area.cx, area.cy);
@@ -58,15 +56,14 @@ TEST(SlotLayout, EveryCountKeepsEachViewAReadableListAndMatrix)
   }
 }
 
-TEST(TerminalScheme, BlocksCarryTheSixColoursAndBothFontsAtTheirOffsets)
-{
+TEST(TerminalScheme, BlocksCarryTheSixColoursAndBothFontsAtTheirOffsets) {
   TerminalScheme scheme = MakeScheme(SchemeKind::Light);
-  scheme.strListFace = std::string(60, 'F'); // longer than the field
+  scheme.strListFace = std::string(60, 'F');  // longer than the field
   scheme.nListHeight = -16;
   PluginColourBlock colours;
   PluginFontBlock fonts;
   EncodeScheme(scheme, colours, fonts);
-  const std::pair<int, COLORREF> slots[] = {{0, scheme.clrBack}, {8, scheme.clrText},  {20, scheme.clrUp},
+  const std::pair<int, COLORREF> slots[] = {{0, scheme.clrBack},  {8, scheme.clrText},  {20, scheme.clrUp},
                                             {28, scheme.clrDown}, {32, scheme.clrFlat}, {44, scheme.clrSelect}};
   for (const auto &slot : slots) {
     DWORD dw = 0;
@@ -87,9 +84,8 @@ TEST(TerminalScheme, BlocksCarryTheSixColoursAndBothFontsAtTheirOffsets)
   for (int i = 84; i < 126; ++i) EXPECT_EQ(fonts.abyData[i], 0) << i;
 }
 
-TEST(PairChart, PointsSpanTheChartByTimeAndSpread)
-{
-  const RECT rc = {10, 20, 111, 71}; // 101 x 51
+TEST(PairChart, PointsSpanTheChartByTimeAndSpread) {
+  const RECT rc = {10, 20, 111, 71};  // 101 x 51
   const std::vector<SpreadPoint> series = {{0, 5.0}, {500, 15.0}, {1000, 10.0}};
   const std::vector<POINT> points = PairAnalysisPanel::ChartPoints(series, rc);
   ASSERT_EQ(points.size(), 3u);
@@ -107,5 +103,5 @@ TEST(PairChart, PointsSpanTheChartByTimeAndSpread)
   EXPECT_TRUE(PairAnalysisPanel::ChartPoints({{0, 1.0}}, rc).empty());
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

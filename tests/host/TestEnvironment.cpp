@@ -10,15 +10,13 @@
 namespace {
 
 class PrivateConfigFolder : public ::testing::Environment {
-public:
-  void SetUp() override
-  {
+ public:
+  void SetUp() override {
     const std::string strFolder = ::testing::TempDir() + "varnel_config_" + std::to_string(getpid());
     setenv("XDG_CONFIG_HOME", strFolder.c_str(), 1);
   }
 };
 
-const ::testing::Environment *const g_pConfigFolder =
-    ::testing::AddGlobalTestEnvironment(new PrivateConfigFolder);
+const ::testing::Environment *const g_pConfigFolder = ::testing::AddGlobalTestEnvironment(new PrivateConfigFolder);
 
-} // namespace
+}  // namespace

@@ -13,16 +13,14 @@
 namespace varnel {
 namespace {
 
-int SendLink(TradingSession &session, const std::string &strPath)
-{
+int SendLink(TradingSession &session, const std::string &strPath) {
   const std::string strLink = std::string(VARNEL_DEFAULT_LINK_PREFIX) + strPath;
   return session.LinkCallback()("", -1, strLink.c_str(), static_cast<int>(strLink.size()), 15, 0, 0);
 }
 
 // The status byte of order nNumber in the terminal's order answer, 0 when
 // the answer does not hold it.
-int AnsweredStatus(TradingSession &session, int32_t nNumber)
-{
+int AnsweredStatus(TradingSession &session, int32_t nNumber) {
   const HostReserved7 zero = {0, 0, 0};
   const int nBytes = session.RequestCallback()("", -1, 117, nullptr, -1, zero, zero, 1, 0);
   std::vector<unsigned char> buffer(nBytes + 1024, 0);
@@ -38,11 +36,10 @@ int AnsweredStatus(TradingSession &session, int32_t nNumber)
 }
 
 class TradingSessionTest : public ::testing::Test {
-protected:
+ protected:
   TradingSessionTest() : m_session(Options(), 0) { m_session.Install(); }
 
-  static SessionOptions Options()
-  {
+  static SessionOptions Options() {
     SessionOptions options;
     options.nSeed = 11;
     options.nQuotesPerSecond = 4;
@@ -50,8 +47,7 @@ protected:
     return options;
   }
 
-  int32_t FirstIn(ArbState state)
-  {
+  int32_t FirstIn(ArbState state) {
     for (const BookOrder &order : m_session.GetBook().Orders()) {
       if (order.state == state) {
         return order.nNumber;
@@ -63,8 +59,7 @@ protected:
   TradingSession m_session;
 };
 
-TEST_F(TradingSessionTest, FinishLinkClosesTheOrderAFewSecondsLater)
-{
+TEST_F(TradingSessionTest, FinishLinkClosesTheOrderAFewSecondsLater) {
   const int32_t nNumber = FirstIn(ArbState::Opened);
   ASSERT_NE(nNumber, 0);
   m_session.Advance(10000);
@@ -86,10 +81,9 @@ TEST_F(TradingSessionTest, FinishLinkClosesTheOrderAFewSecondsLater)
   EXPECT_EQ(AnsweredStatus(m_session, nNumber), 4);
 }
 
-TEST_F(TradingSessionTest, PairAndSettingsLinksBecomePanelRequests)
-{
+TEST_F(TradingSessionTest, PairAndSettingsLinksBecomePanelRequests) {
   SendLink(m_session, "tloverlap_30#vx2503_30#vx2501");
-  SendLink(m_session, "tloverlap_31#vx2503_30#vx2501"); // wrong market: refused
+  SendLink(m_session, "tloverlap_31#vx2503_30#vx2501");  // wrong market: refused
   SendLink(m_session, "TLCFG");
   ASSERT_TRUE(m_session.HasPanelRequest());
   const HostLink pair = m_session.TakePanelRequest();
@@ -100,8 +94,7 @@ TEST_F(TradingSessionTest, PairAndSettingsLinksBecomePanelRequests)
   EXPECT_FALSE(m_session.HasPanelRequest());
 }
 
-TEST_F(TradingSessionTest, QuotesMoveOnlyWhenTicksFallDue)
-{
+TEST_F(TradingSessionTest, QuotesMoveOnlyWhenTicksFallDue) {
   const Quote before = *m_session.GetMarket().QuoteOf("vx2501", 30);
   EXPECT_EQ(m_session.Advance(249), 0);
   EXPECT_EQ(m_session.GetMarket().QuoteOf("vx2501", 30)->dLatest, before.dLatest);
@@ -110,9 +103,8 @@ TEST_F(TradingSessionTest, QuotesMoveOnlyWhenTicksFallDue)
   EXPECT_EQ(m_session.Advance(1000), 0);
 }
 
-TEST(QuoteSchedule, CountsDueTicksAndSkipsABacklog)
-{
-  QuoteSchedule schedule(10, 1000); // every 100 ms from 1000
+TEST(QuoteSchedule, CountsDueTicksAndSkipsABacklog) {
+  QuoteSchedule schedule(10, 1000);  // every 100 ms from 1000
   struct Step {
     int64_t nNowMs;
     int nDue;
@@ -124,8 +116,7 @@ TEST(QuoteSchedule, CountsDueTicksAndSkipsABacklog)
   EXPECT_EQ(stopped.TakeDue(1000000), 0);
 }
 
-TEST(TradingSessionReplay, ReplayDrivesTheQuotesFromItsStart)
-{
+TEST(TradingSessionReplay, ReplayDrivesTheQuotesFromItsStart) {
   SessionOptions options;
   options.nQuotesPerSecond = 1;
   TradingSession session(options, 0);
@@ -136,10 +127,10 @@ TEST(TradingSessionReplay, ReplayDrivesTheQuotesFromItsStart)
   session.UseReplay(std::move(pReplay), 5000);
   session.Advance(6000);
   EXPECT_EQ(session.GetMarket().QuoteOf("vx2501", 30)->dLatest, 3600.0);
-  EXPECT_EQ(session.GetMarket().QuoteOf("vx2503", 30)->dLatest, 3536.0); // no walk
+  EXPECT_EQ(session.GetMarket().QuoteOf("vx2503", 30)->dLatest, 3536.0);  // no walk
   session.Advance(7000);
   EXPECT_EQ(session.GetMarket().QuoteOf("vx2501", 30)->dLatest, 3601.0);
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

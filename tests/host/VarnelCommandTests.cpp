@@ -13,21 +13,18 @@ using varneltest::WriteScenario;
 
 namespace {
 
-std::string ReadFile(const std::string &strPath)
-{
+std::string ReadFile(const std::string &strPath) {
   std::ifstream in(strPath, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-size_t LineCount(const std::string &strText)
-{
+size_t LineCount(const std::string &strText) {
   size_t n = 0;
   for (char c : strText) n += c == '\n';
   return n;
 }
 
-TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit)
-{
+TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit) {
   struct Case {
     const char *pszArgs;
     int nExit;
@@ -81,8 +78,7 @@ TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit)
   }
 }
 
-TEST(VarnelCommands, MalformedScenarioLinesNameTheirLine)
-{
+TEST(VarnelCommands, MalformedScenarioLinesNameTheirLine) {
   const std::pair<const char *, const char *> cases[] = {
       {"show 1\nbogus 3\n", ":2: unknown command 'bogus'"},
       {"# comment\n\nshow 0\n", ":3:"},
@@ -99,8 +95,7 @@ TEST(VarnelCommands, MalformedScenarioLinesNameTheirLine)
   }
 }
 
-TEST(VarnelCommands, SnapshotsOfTheSameOptionsAreTheSamePicture)
-{
+TEST(VarnelCommands, SnapshotsOfTheSameOptionsAreTheSamePicture) {
   const std::string strFirst = TempPath("_1.png"), strSecond = TempPath("_2.png"), strOther = TempPath("_3.png");
   const std::string strOptions = " --size 640x400 --orders 5 --seed 7";
   ASSERT_EQ(RunVarnel("snapshot --out " + strFirst + strOptions).nExit, 0);
@@ -114,8 +109,7 @@ TEST(VarnelCommands, SnapshotsOfTheSameOptionsAreTheSamePicture)
 // Snapshots stay the same picture whatever the user saved, unless the
 // command asks for the saved settings; a damaged file is one line and the
 // defaults.
-TEST(VarnelCommands, SnapshotsUseSavedSettingsOnlyWhenAsked)
-{
+TEST(VarnelCommands, SnapshotsUseSavedSettingsOnlyWhenAsked) {
   const std::string strFolder = std::string(std::getenv("XDG_CONFIG_HOME")) + "/varnel";
   ASSERT_EQ(varneltest::RunCommand("mkdir -p " + strFolder).nExit, 0);
   const std::string strSettings = strFolder + "/settings.toml";
@@ -140,8 +134,7 @@ TEST(VarnelCommands, SnapshotsUseSavedSettingsOnlyWhenAsked)
   EXPECT_NE(ReadFile(strAsked), ReadFile(strPlain));
 }
 
-TEST(VarnelCommands, HelpAndVersionListEveryOptionAndExitZero)
-{
+TEST(VarnelCommands, HelpAndVersionListEveryOptionAndExitZero) {
   for (const char *pszArgs : {"--help", "-h", "run --help", "snapshot -h", "script --help", "run --rate 3 --help"}) {
     const auto run = RunVarnel(pszArgs);
     EXPECT_EQ(run.nExit, 0) << pszArgs << ": " << run.strOutput;
@@ -160,14 +153,16 @@ TEST(VarnelCommands, HelpAndVersionListEveryOptionAndExitZero)
 }
 
 // A plug-in that cannot be loaded says why in words.
-TEST(VarnelCommands, PlugInLoadFailuresSayWhy)
-{
+TEST(VarnelCommands, PlugInLoadFailuresSayWhy) {
   const std::string strText = TempPath("_text.so"), strDll = TempPath("_dll.so"), strArm = TempPath("_arm64.so");
   std::ofstream(strText) << "not a library\n";
   std::ofstream(strDll) << "MZ\x90";
   // The start of a 64-bit ARM shared library: class 64, little-endian,
   // type ET_DYN (3), machine EM_AARCH64 (183).
-  std::string strElf("\x7F" "ELF\x02\x01\x01", 7);
+  std::string strElf(
+      "\x7F"
+      "ELF\x02\x01\x01",
+      7);
   strElf.resize(16, '\0');
   strElf += std::string("\x03\x00\xB7\x00", 4);
   strElf.resize(64, '\0');
@@ -191,8 +186,7 @@ TEST(VarnelCommands, PlugInLoadFailuresSayWhy)
   }
 }
 
-TEST(VarnelCommands, ReplayDrivesTheQuotesOfSnapshotsAndScriptsAndItsBadLinesAreNamed)
-{
+TEST(VarnelCommands, ReplayDrivesTheQuotesOfSnapshotsAndScriptsAndItsBadLinesAreNamed) {
   const std::string strReplay = std::string(ZR_SOURCE_DIR) + "/host/data/sample_replay.csv";
   const std::string strWalk = TempPath("_walk.png"), strReplayed = TempPath("_replay.png");
   const std::string strOptions = " --size 640x400 --orders 3";
@@ -215,4 +209,4 @@ TEST(VarnelCommands, ReplayDrivesTheQuotesOfSnapshotsAndScriptsAndItsBadLinesAre
   }
 }
 
-} // namespace
+}  // namespace

@@ -19,24 +19,22 @@ bool HaveXvfb() { return varneltest::RunCommand("command -v Xvfb >/dev/null && c
 // the display's client libraries, which keep allocations to the end of the
 // process.
 // The environment assignment that turns the leak checker off.
-std::string LeakCheckOff()
-{
+std::string LeakCheckOff() {
   const char *pszAsan = std::getenv("ASAN_OPTIONS");
   return " ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
 }
 
-varneltest::VarnelRun RunOnXvfb(const std::string &strArgs)
-{
-  return varneltest::RunCommand("env" + LeakCheckOff() + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run " + strArgs);
+varneltest::VarnelRun RunOnXvfb(const std::string &strArgs) {
+  return varneltest::RunCommand("env" + LeakCheckOff() + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run " +
+                                strArgs);
 }
 
-#define SKIP_WITHOUT_DESKTOP(run)                                                                                      \
-  if ((run).strOutput.find("built without the desktop window") != std::string::npos)                                  \
+#define SKIP_WITHOUT_DESKTOP(run)                                                    \
+  if ((run).strOutput.find("built without the desktop window") != std::string::npos) \
   GTEST_SKIP() << "this varnel has no desktop window: " << (run).strOutput
 
 // Reads "N frames" and "over T ticks" of the measurement line.
-bool ReadMeasure(const std::string &strOutput, int &nFrames, int &nTicks)
-{
+bool ReadMeasure(const std::string &strOutput, int &nFrames, int &nTicks) {
   const size_t nAt = strOutput.find(" frames in ");
   const size_t nOver = strOutput.find(" over ");
   if (nAt == std::string::npos || nOver == std::string::npos) return false;
@@ -47,8 +45,7 @@ bool ReadMeasure(const std::string &strOutput, int &nFrames, int &nTicks)
 }
 
 // Pixels of a PNG as COLORREFs, rows top down; empty when unreadable.
-std::vector<COLORREF> PngPixels(const std::string &strPath, int &nWidth, int &nHeight)
-{
+std::vector<COLORREF> PngPixels(const std::string &strPath, int &nWidth, int &nHeight) {
   std::vector<COLORREF> pixels;
   HBITMAP hBitmap = PlatLoadPngBitmap(strPath.c_str());
   if (hBitmap == NULL) return pixels;
@@ -66,8 +63,7 @@ std::vector<COLORREF> PngPixels(const std::string &strPath, int &nWidth, int &nH
   return pixels;
 }
 
-TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState)
-{
+TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
   const std::string strShown = varneltest::TempPath("_window.png"), strSnapshot = varneltest::TempPath("_snap.png");
   // No quotes move (rate 0) and no order load falls due in the first frames,
@@ -95,8 +91,7 @@ TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState)
 // A still screen presents nothing after its first frame; a moving one one
 // frame per quote tick at most. (Real time passes here: the window runs on
 // a real display for two seconds each.)
-TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange)
-{
+TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
   // --out with --measure: the window's picture after the measurement.
   const std::string strShown = varneltest::TempPath(".png");
@@ -122,8 +117,7 @@ TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange)
 
 // A window larger than the display's usable area is cut to it: the screen
 // takes the size that fits, each pixel still shown twice.
-TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt)
-{
+TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
   const std::string strShown = varneltest::TempPath(".png");
   const auto run = RunOnXvfb("--scale 2 --size 640x400 --rate 0 --frames 1 --out " + strShown);
@@ -138,8 +132,7 @@ TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt)
 // Ctrl+Q and Ctrl+W end the run as closing the window does, and --out then
 // holds what the window showed. (xdotool types the keys; the key's release
 // may find the window gone, which it reports and the test ignores.)
-TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture)
-{
+TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture) {
   if (!HaveXvfb() || varneltest::RunCommand("command -v xdotool >/dev/null").nExit != 0) {
     GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs them)";
   }
@@ -148,9 +141,10 @@ TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture)
     std::remove(strShown.c_str());
     const std::string strScript = "./varnel run --size 640x400 --rate 0 --out " + strShown +
                                   " & p=$!; w=$(xdotool search --sync --onlyvisible --pid $p | head -1); "
-                                  "xdotool key --window \"$w\" " + pszKey + " 2>/dev/null; wait $p";
-    const auto run = varneltest::RunCommand("env" + LeakCheckOff() + "timeout 60 xvfb-run -a -s '-screen 0 800x600x24' sh -c '" +
-                                            strScript + "'");
+                                  "xdotool key --window \"$w\" " +
+                                  pszKey + " 2>/dev/null; wait $p";
+    const auto run = varneltest::RunCommand(
+        "env" + LeakCheckOff() + "timeout 60 xvfb-run -a -s '-screen 0 800x600x24' sh -c '" + strScript + "'");
     SKIP_WITHOUT_DESKTOP(run);
     EXPECT_EQ(run.nExit, 0) << pszKey << ": " << run.strOutput;
     int nWidth = 0, nHeight = 0;
@@ -162,18 +156,18 @@ TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture)
 // What a run changes (here the window's size, and the slot count given on
 // its command line) is kept in the settings file, and the next run starts
 // from it.
-TEST(VarnelDesktop, WhatARunChangesIsKeptForTheNext)
-{
+TEST(VarnelDesktop, WhatARunChangesIsKeptForTheNext) {
   if (!HaveXvfb() || varneltest::RunCommand("command -v xdotool >/dev/null").nExit != 0) {
     GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs them)";
   }
   const std::string strSettings = std::string(std::getenv("XDG_CONFIG_HOME")) + "/varnel/settings.toml";
   std::remove(strSettings.c_str());
-  const std::string strScript = "./varnel run --size 640x400 --rate 0 --slots 3 & p=$!; "
-                                "w=$(xdotool search --sync --onlyvisible --pid $p | head -1); "
-                                "xdotool windowsize --sync \"$w\" 700 450; xdotool key --window \"$w\" ctrl+q 2>/dev/null; wait $p";
-  const auto run = varneltest::RunCommand("env" + LeakCheckOff() + "timeout 60 xvfb-run -a -s '-screen 0 800x600x24' sh -c '" +
-                                          strScript + "'");
+  const std::string strScript =
+      "./varnel run --size 640x400 --rate 0 --slots 3 & p=$!; "
+      "w=$(xdotool search --sync --onlyvisible --pid $p | head -1); "
+      "xdotool windowsize --sync \"$w\" 700 450; xdotool key --window \"$w\" ctrl+q 2>/dev/null; wait $p";
+  const auto run = varneltest::RunCommand("env" + LeakCheckOff() +
+                                          "timeout 60 xvfb-run -a -s '-screen 0 800x600x24' sh -c '" + strScript + "'");
   SKIP_WITHOUT_DESKTOP(run);
   ASSERT_EQ(run.nExit, 0) << run.strOutput;
   std::ifstream in(strSettings);
@@ -196,8 +190,7 @@ TEST(VarnelDesktop, WhatARunChangesIsKeptForTheNext)
 // A display that is set but has no server behind it is no display: one line
 // says which, and the run writes its snapshot instead. (Trying the display
 // loads its client libraries, which keep allocations: no leak check here.)
-TEST(VarnelDesktop, ADisplayWithoutAServerFallsBackToTheSnapshot)
-{
+TEST(VarnelDesktop, ADisplayWithoutAServerFallsBackToTheSnapshot) {
   const std::pair<const char *, const char *> cases[] = {
       {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display"},
       {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=", "no display"},
@@ -206,8 +199,8 @@ TEST(VarnelDesktop, ADisplayWithoutAServerFallsBackToTheSnapshot)
   for (const auto &c : cases) {
     const std::string strOut = varneltest::TempPath(".png");
     std::remove(strOut.c_str());
-    const auto run =
-        varneltest::RunCommand("env " + std::string(c.first) + LeakCheckOff() + "./varnel run --size 320x200 --out " + strOut);
+    const auto run = varneltest::RunCommand("env " + std::string(c.first) + LeakCheckOff() +
+                                            "./varnel run --size 320x200 --out " + strOut);
     EXPECT_EQ(run.nExit, 0) << c.first << ": " << run.strOutput;
     EXPECT_EQ(run.strOutput.find('\n'), run.strOutput.size() - 1) << "one line: " << run.strOutput;
     if (run.strOutput.find("built without the desktop window") == std::string::npos) {
@@ -224,4 +217,4 @@ TEST(VarnelDesktop, ADisplayWithoutAServerFallsBackToTheSnapshot)
   EXPECT_NE(bad.strOutput.find("cannot load /nonexistent.so: no such file"), std::string::npos) << bad.strOutput;
 }
 
-} // namespace
+}  // namespace

@@ -37,9 +37,8 @@ constexpr int kListFiguresLeft = 985;
 constexpr POINT kSlot2Blank = {560, 391 + 310};
 
 class PanelTest : public ::testing::Test {
-protected:
-  void SetUp() override
-  {
+ protected:
+  void SetUp() override {
     TerminalOptions options;
     options.strPlugin = DefaultPluginPath();
     options.session.nQuotesPerSecond = 0;
@@ -47,8 +46,8 @@ protected:
     options.session.nSeed = 1;
     // The sample orders keep their states for the length of a test, so that
     // a list row changes only by what the test does.
-    options.session.timing.nOpenDelayMs = options.session.timing.nCloseDelayMs =
-        options.session.timing.nCancelDelayMs = 600000;
+    options.session.timing.nOpenDelayMs = options.session.timing.nCloseDelayMs = options.session.timing.nCancelDelayMs =
+        600000;
     m_pTerminal = std::make_unique<Terminal>(options, m_log);
     std::string strError;
     ASSERT_TRUE(m_pTerminal->Start(strError)) << strError;
@@ -58,8 +57,7 @@ protected:
     }
   }
 
-  void TearDown() override
-  {
+  void TearDown() override {
     m_pDesk.reset();
     m_pTerminal.reset();
   }
@@ -67,8 +65,7 @@ protected:
   Terminal &Term() { return *m_pTerminal; }
 
   // Input played while a popup menu runs its loop; none left ends it.
-  bool PlayNextInput()
-  {
+  bool PlayNextInput() {
     if (m_menuInput.empty()) return false;
     const std::function<void()> step = m_menuInput.front();
     m_menuInput.pop_front();
@@ -76,8 +73,7 @@ protected:
     return true;
   }
 
-  void Press(int x, int y, DWORD dwDown, DWORD dwUp)
-  {
+  void Press(int x, int y, DWORD dwDown, DWORD dwUp) {
     Term().MoveTo(x, y);
     Term().Button(dwDown);
     Term().Button(dwUp);
@@ -85,13 +81,11 @@ protected:
   }
   void Click(int x, int y) { Press(x, y, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }
   void RightClick(int x, int y) { Press(x, y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }
-  void DoubleClick(int x, int y)
-  {
+  void DoubleClick(int x, int y) {
     Click(x, y);
     Click(x, y);
   }
-  void Advance(int64_t nMs)
-  {
+  void Advance(int64_t nMs) {
     Term().Advance(nMs);
     m_pDesk->Idle();
   }
@@ -101,16 +95,14 @@ protected:
     std::vector<uint32_t> pixels;
     int nWidth = 0, nHeight = 0;
 
-    COLORREF At(int x, int y) const
-    {
+    COLORREF At(int x, int y) const {
       if (x < 0 || y < 0 || x >= nWidth || y >= nHeight) return CLR_INVALID;
       const uint32_t rgb = pixels[static_cast<size_t>(y) * nWidth + x];
       return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
     }
     // The pixels of one row of slot 1's order list up to the initial
     // spread (the latest spread and the profit move with the quotes).
-    std::vector<COLORREF> ListRow(int nRow) const
-    {
+    std::vector<COLORREF> ListRow(int nRow) const {
       std::vector<COLORREF> row;
       const int nTop = kRowTop + nRow * kRowHeight;
       for (int y = nTop; y < nTop + kRowHeight; ++y)
@@ -118,15 +110,14 @@ protected:
       return row;
     }
   };
-  Screen Shot()
-  {
+  Screen Shot() {
     Screen screen;
     EXPECT_TRUE(Term().ReadScreen(screen.pixels, screen.nWidth, screen.nHeight));
     return screen;
   }
 
-  template <class T> T *OnlyPanel()
-  {
+  template <class T>
+  T *OnlyPanel() {
     if (m_pDesk->Panels().size() != 1) return nullptr;
     return dynamic_cast<T *>(m_pDesk->Panels()[0].get());
   }
@@ -137,8 +128,7 @@ protected:
   std::deque<std::function<void()>> m_menuInput;
 };
 
-TEST_F(PanelTest, PairLinkOpensTheSpreadChartWhoseButtonOpensAnOrderShownAtTheNextLoad)
-{
+TEST_F(PanelTest, PairLinkOpensTheSpreadChartWhoseButtonOpensAnOrderShownAtTheNextLoad) {
   for (int i = 0; i < 4; ++i) {
     Advance(500);
     Term().QuoteSteps(1);
@@ -224,8 +214,7 @@ TEST_F(PanelTest, PairLinkOpensTheSpreadChartWhoseButtonOpensAnOrderShownAtTheNe
 // apart).
 POINT SettingsChoice(int nRow, int nChoice) { return POINT{102 + nChoice * 78 + 36, 30 + nRow * 30 + 15}; }
 
-TEST_F(PanelTest, SettingsHandTheSchemeOnAndReshowTheViewsOnlyWhenTheBackgroundChanges)
-{
+TEST_F(PanelTest, SettingsHandTheSchemeOnAndReshowTheViewsOnlyWhenTheBackgroundChanges) {
   DoubleClick(kCorner.x, kCorner.y);
   ASSERT_EQ(Term().Links().back(), "TLCFG");
   SettingsPanel *pPanel = OnlyPanel<SettingsPanel>();
@@ -239,7 +228,7 @@ TEST_F(PanelTest, SettingsHandTheSchemeOnAndReshowTheViewsOnlyWhenTheBackgroundC
   // with no new loads.
   size_t nRequests = Term().Requests().size();
   const Screen before = Shot();
-  const POINT ptHeight = SettingsChoice(2, 2); // 16
+  const POINT ptHeight = SettingsChoice(2, 2);  // 16
   Click(rcPanel.left + ptHeight.x, rcPanel.top + ptHeight.y);
   EXPECT_EQ(Term().Scheme().nMatrixHeight, -16);
   EXPECT_EQ(Term().ViewOf(2), hWndView);
@@ -267,8 +256,7 @@ TEST_F(PanelTest, SettingsHandTheSchemeOnAndReshowTheViewsOnlyWhenTheBackgroundC
   EXPECT_TRUE(m_pDesk->Panels().empty());
 }
 
-TEST_F(PanelTest, PopupMenuIsDrawnAtItsPlaceAndAnsweredWithTheMouse)
-{
+TEST_F(PanelTest, PopupMenuIsDrawnAtItsPlaceAndAnsweredWithTheMouse) {
   // The menu's bottom left corner at the pointer; two items 22 high under a
   // one-pixel frame.
   const int x = kPairCell.x, y = kPairCell.y;
@@ -277,7 +265,7 @@ TEST_F(PanelTest, PopupMenuIsDrawnAtItsPlaceAndAnsweredWithTheMouse)
     const char *pszWhat;
     POINT ptClick;
     DWORD dwButton;
-    const char *pszLink; // nullptr: none
+    const char *pszLink;  // nullptr: none
   };
   const Case cases[] = {
       {"first item", {x + 40, nTop + 12}, MOUSEEVENTF_LEFTDOWN, "tloverlap_30#vx2503_30#vx2501"},
@@ -319,8 +307,7 @@ TEST_F(PanelTest, PopupMenuIsDrawnAtItsPlaceAndAnsweredWithTheMouse)
   }
 }
 
-TEST_F(PanelTest, MenuWithNoMoreInputIsDismissed)
-{
+TEST_F(PanelTest, MenuWithNoMoreInputIsDismissed) {
   const size_t nLinks = Term().Links().size();
   RightClick(kPairCell.x, kPairCell.y);
   EXPECT_EQ(Term().Menus().size(), 1u);
@@ -333,12 +320,11 @@ TEST_F(PanelTest, MenuWithNoMoreInputIsDismissed)
 
 // Asking for the settings again brings the one panel to the front; Escape
 // ends a popup menu without a choice, then closes the panels front first.
-TEST_F(PanelTest, OneSettingsPanelAndEscapeClosesMenusAndPanelsFrontFirst)
-{
+TEST_F(PanelTest, OneSettingsPanelAndEscapeClosesMenusAndPanelsFrontFirst) {
   // Escape while the menu's own loop runs: no choice, no link.
   const size_t nLinks = Term().Links().size();
   m_menuInput.push_back([this] { m_pDesk->Dismiss(); });
-  m_menuInput.push_back([] {}); // a turn that would wait for input
+  m_menuInput.push_back([] {});  // a turn that would wait for input
   RightClick(kPairCell.x, kPairCell.y);
   EXPECT_EQ(Term().Menus().size(), 1u);
   EXPECT_EQ(m_menuInput.size(), 1u) << "the menu ended at the Escape";
@@ -346,7 +332,7 @@ TEST_F(PanelTest, OneSettingsPanelAndEscapeClosesMenusAndPanelsFrontFirst)
   EXPECT_EQ(Term().Links().size(), nLinks);
 
   for (int i = 0; i < 3; ++i) {
-    Advance(1000); // apart, so that the double-clicks stay double-clicks
+    Advance(1000);  // apart, so that the double-clicks stay double-clicks
     DoubleClick(kCorner.x, kCorner.y);
     EXPECT_EQ(Term().Links().back(), "TLCFG");
   }
@@ -369,8 +355,8 @@ TEST_F(PanelTest, OneSettingsPanelAndEscapeClosesMenusAndPanelsFrontFirst)
   m_pDesk->Dismiss();
   m_pDesk->Idle();
   EXPECT_TRUE(m_pDesk->Panels().empty());
-  m_pDesk->Dismiss(); // nothing left: nothing happens
+  m_pDesk->Dismiss();  // nothing left: nothing happens
 }
 
-} // namespace
-} // namespace varnel
+}  // namespace
+}  // namespace varnel

@@ -15,11 +15,10 @@ namespace varneltest {
 
 struct VarnelRun {
   int nExit = -1;
-  std::string strOutput; // stdout and stderr
+  std::string strOutput;  // stdout and stderr
 };
 
-inline VarnelRun RunCommand(const std::string &strCommand)
-{
+inline VarnelRun RunCommand(const std::string &strCommand) {
   VarnelRun run;
   FILE *p = popen((strCommand + " 2>&1").c_str(), "r");
   if (p == nullptr) return run;
@@ -35,18 +34,16 @@ inline VarnelRun RunVarnel(const std::string &args) { return RunCommand("./varne
 
 // A file in the test's temporary folder, named after the running test and
 // the test process, so suites of several builds can run side by side.
-inline std::string TempPath(const std::string &strSuffix)
-{
+inline std::string TempPath(const std::string &strSuffix) {
   const ::testing::TestInfo *pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
   return ::testing::TempDir() + "varnel_" + std::to_string(getpid()) + "_" + pInfo->test_suite_name() + "_" +
          pInfo->name() + strSuffix;
 }
 
-inline std::string WriteScenario(const std::string &strText)
-{
+inline std::string WriteScenario(const std::string &strText) {
   const std::string strPath = TempPath(".scn");
   std::ofstream(strPath) << strText;
   return strPath;
 }
 
-} // namespace varneltest
+}  // namespace varneltest

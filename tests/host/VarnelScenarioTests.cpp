@@ -23,16 +23,14 @@ namespace {
 // row 0 is order 122 (opened), row 2 order 119 (cancelled).
 const char kOptions[] = " --rate 0 --orders 8 --seed 1";
 
-varneltest::VarnelRun RunScenario(const std::string &strText)
-{
+varneltest::VarnelRun RunScenario(const std::string &strText) {
   return RunVarnel("script " + WriteScenario(strText) + kOptions);
 }
 
-#define SKIP_WITHOUT_VIEWS(run)                                                                                      \
+#define SKIP_WITHOUT_VIEWS(run) \
   if ((run).nExit == 3) GTEST_SKIP() << "the plug-in shows no views yet: " << (run).strOutput
 
-COLORREF PixelOfPng(const std::string &strPath, int x, int y)
-{
+COLORREF PixelOfPng(const std::string &strPath, int x, int y) {
   HBITMAP hBitmap = PlatLoadPngBitmap(strPath.c_str());
   if (hBitmap == NULL) return CLR_INVALID;
   HDC hdc = CreateCompatibleDC(NULL);
@@ -44,8 +42,7 @@ COLORREF PixelOfPng(const std::string &strPath, int x, int y)
   return clr;
 }
 
-TEST(VarnelScenario, ViewsRequestTheirDataAtShowQuoteReloadAndEveryThreeSeconds)
-{
+TEST(VarnelScenario, ViewsRequestTheirDataAtShowQuoteReloadAndEveryThreeSeconds) {
   const auto run = RunScenario(
       "show 1\nexpect requests 116 104*5 117*2\n"
       "show 2\nexpect requests 116 104*5 117*2\n"
@@ -58,8 +55,7 @@ TEST(VarnelScenario, ViewsRequestTheirDataAtShowQuoteReloadAndEveryThreeSeconds)
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
 }
 
-TEST(VarnelScenario, OrderButtonsSendTheirLinksOnlyForOrdersInTheRightState)
-{
+TEST(VarnelScenario, OrderButtonsSendTheirLinksOnlyForOrdersInTheRightState) {
   const auto run = RunScenario(
       "show 1\nshow 2\n"
       "move 1200 30 @1\nclick 1200 30 @1\nexpect link tlfinish_122\n"
@@ -71,8 +67,7 @@ TEST(VarnelScenario, OrderButtonsSendTheirLinksOnlyForOrdersInTheRightState)
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
 }
 
-TEST(VarnelScenario, ALinkTheBookRefusesIsLoggedWithItsReason)
-{
+TEST(VarnelScenario, ALinkTheBookRefusesIsLoggedWithItsReason) {
   // Until the next order load the view still shows order 122 opened, so a
   // second click asks again to close an order that is closing already.
   const auto run = RunScenario(
@@ -86,8 +81,7 @@ TEST(VarnelScenario, ALinkTheBookRefusesIsLoggedWithItsReason)
       << "only the second is refused: " << run.strOutput;
 }
 
-TEST(VarnelScenario, CornerDoubleClickMenuAndPairLinks)
-{
+TEST(VarnelScenario, CornerDoubleClickMenuAndPairLinks) {
   // Cells are 104x64: the corner at 0..103 x 0..63; row 1 (vx2501, long)
   // and column 2 (vx2503, short) meet at 208..311 x 64..127.
   const auto run = RunScenario(
@@ -107,8 +101,7 @@ TEST(VarnelScenario, CornerDoubleClickMenuAndPairLinks)
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
 }
 
-TEST(VarnelScenario, TheScenariosShippedForBugReportsPass)
-{
+TEST(VarnelScenario, TheScenariosShippedForBugReportsPass) {
   char szCwd[4096] = {};
   ASSERT_NE(getcwd(szCwd, sizeof szCwd), nullptr);
   for (const char *pszName : {"requests", "links"}) {
@@ -121,8 +114,7 @@ TEST(VarnelScenario, TheScenariosShippedForBugReportsPass)
   }
 }
 
-TEST(VarnelScenario, AFailedExpectationNamesItsLineAndWhatCame)
-{
+TEST(VarnelScenario, AFailedExpectationNamesItsLineAndWhatCame) {
   const auto run = RunScenario("show 1\nexpect requests 116 104*4 117*2\n");
   SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 1);
@@ -132,10 +124,10 @@ TEST(VarnelScenario, AFailedExpectationNamesItsLineAndWhatCame)
 
 // Expectations a scenario cannot meet are failures at the line that made
 // them, not silent passes.
-TEST(VarnelScenario, ExpectationsThatCannotHoldFailAtTheirLine)
-{
+TEST(VarnelScenario, ExpectationsThatCannotHoldFailAtTheirLine) {
   const std::pair<const char *, const char *> cases[] = {
-      {"show 1\nshow 2\nmenu 999\nrclick 250 100 @1\n", ":3: menu 999: the popup menu has no item 999 (it has 32771, 32772)"},
+      {"show 1\nshow 2\nmenu 999\nrclick 250 100 @1\n",
+       ":3: menu 999: the popup menu has no item 999 (it has 32771, 32772)"},
       {"show 1\nmenu 32771\nadvance 10\n", ":2: menu 32771: no popup menu opened to take this answer"},
       {"show 1\nmenu none\nmenu 32771\nrclick 250 100 @1\n", ":2: menu none: no popup menu opened"},
       {"show 1\nclick 99999 99999\n", ":2: point 99999,99999 is off the screen (1280x800)"},
@@ -152,8 +144,7 @@ TEST(VarnelScenario, ExpectationsThatCannotHoldFailAtTheirLine)
 
 // A day of quotes in scenario time: the requests come in their hundreds of
 // thousands, and the record of them stops at its bound and says so.
-TEST(VarnelScenario, ADayOfScenarioTimeKeepsTheRequestRecordBounded)
-{
+TEST(VarnelScenario, ADayOfScenarioTimeKeepsTheRequestRecordBounded) {
   const auto run = RunVarnel("script " + WriteScenario("show 1\nadvance 86400s\nexpect requests 117*2\n") +
                              " --rate 2 --orders 6 --seed 1");
   SKIP_WITHOUT_VIEWS(run);
@@ -162,11 +153,10 @@ TEST(VarnelScenario, ADayOfScenarioTimeKeepsTheRequestRecordBounded)
       << run.strOutput;
 }
 
-TEST(VarnelScenario, ClickedOrderRowIsHighlightedOnTheScreen)
-{
+TEST(VarnelScenario, ClickedOrderRowIsHighlightedOnTheScreen) {
   const std::string strBefore = TempPath("_before.png"), strAfter = TempPath("_after.png");
-  const auto run = RunScenario("show 1\nshow 2\nsnapshot " + strBefore + "\nmove 600 30 @1\nclick 600 30 @1\nsnapshot " +
-                               strAfter + "\n");
+  const auto run = RunScenario("show 1\nshow 2\nsnapshot " + strBefore +
+                               "\nmove 600 30 @1\nclick 600 30 @1\nsnapshot " + strAfter + "\n");
   SKIP_WITHOUT_VIEWS(run);
   ASSERT_EQ(run.nExit, 0) << run.strOutput;
   // The dark scheme's selection colour fills the row; the background before.
@@ -176,4 +166,4 @@ TEST(VarnelScenario, ClickedOrderRowIsHighlightedOnTheScreen)
   EXPECT_EQ(PixelOfPng(strAfter, 1279, 799), RGB(48, 48, 48));
 }
 
-} // namespace
+}  // namespace

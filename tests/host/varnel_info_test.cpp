@@ -28,11 +28,12 @@ VarnelRun RunVarnel(const std::string &args) {
 TEST(VarnelInfo, PrintsModuleInformationAndVersionAsUtf8) {
   const VarnelRun run = RunVarnel("info ./ZR_Arbitrage.so");
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
-  for (const char *line : {"module name:      Arbitrage\n", "module title:     \xE5\xA5\x97\xE5\x88\xA9\xE7\x9F\xA9\xE9\x98\xB5\n",
-                           "host platform:    Varnel\n", "module version:   V1.00\n", "file version:     1.0.0.1\n",
-                           "language:         0x0804, code page 1200\n", "InternalName:     ZR_Arbitrage\n",
-                           "OriginalFilename: ZR_Arbitrage.DLL\n",
-                           "ProductName:      ZR_Arbitrage Dynamic Link Library\n", "FileVersion:      1, 0, 0, 1\n"})
+  for (const char *line :
+       {"module name:      Arbitrage\n", "module title:     \xE5\xA5\x97\xE5\x88\xA9\xE7\x9F\xA9\xE9\x98\xB5\n",
+        "host platform:    Varnel\n", "module version:   V1.00\n", "file version:     1.0.0.1\n",
+        "language:         0x0804, code page 1200\n", "InternalName:     ZR_Arbitrage\n",
+        "OriginalFilename: ZR_Arbitrage.DLL\n", "ProductName:      ZR_Arbitrage Dynamic Link Library\n",
+        "FileVersion:      1, 0, 0, 1\n"})
     EXPECT_NE(run.strOutput.find(line), std::string::npos) << line << "in:\n" << run.strOutput;
 }
 

@@ -96,7 +96,7 @@ TEST_F(ViewLifetimes, CloseFromInsideTheViewsOwnRequestWaitsForTheHandlerToRetur
     const char *pszName;
     std::function<void(TestTerminal &)> close;
     std::function<void(TestTerminal &)> trigger;  // makes the view ask for data
-    bool bFromMessageLoop;  // the outermost frame is the host's message loop
+    bool bFromMessageLoop;                        // the outermost frame is the host's message loop
   };
   const Case cases[] = {
       {"exit in a 3033 refresh", [](TestTerminal &t) { t.ExitModule(4); },
@@ -210,8 +210,8 @@ TEST_F(ViewLifetimes, LinkHandlerThatClosesTheViewUnderTheClick) {
 // by a careless host: the view neither runs its creation again nor lets go
 // of its window, so the exit still closes everything it made.
 TEST_F(ViewLifetimes, WindowLifeMessagesFromTheHostLeaveTheViewWhole) {
-  for (UINT nMessage : {static_cast<UINT>(WM_NCCREATE), static_cast<UINT>(WM_CREATE),
-                        static_cast<UINT>(WM_NCDESTROY)}) {
+  for (UINT nMessage :
+       {static_cast<UINT>(WM_NCCREATE), static_cast<UINT>(WM_CREATE), static_cast<UINT>(WM_NCDESTROY)}) {
     SCOPED_TRACE(nMessage);
     HWND hWndSlot = ShowInNewSlot(4);
     HWND hWndView = TestTerminal::ViewOf(hWndSlot);
@@ -242,8 +242,8 @@ TEST(ModuleUnload, ViewsLeftOpenAreClosedAndTheHostWindowsStaySafe) {
   wc.hInstance = GetModuleHandleA(NULL);
   wc.lpszClassName = "ZRSloppyHostSlot";
   RegisterClassA(&wc);
-  HWND hWndFrame = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700, NULL, NULL,
-                                   wc.hInstance, NULL);
+  HWND hWndFrame =
+      CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700, NULL, NULL, wc.hInstance, NULL);
   std::vector<HWND> slots;
   for (int i = 0; i < 2; ++i) {
     HMODULE hModule = LoadLibraryA(zrtest::kPluginFile);
@@ -255,8 +255,8 @@ TEST(ModuleUnload, ViewsLeftOpenAreClosedAndTheHostWindowsStaySafe) {
     ASSERT_NE(pfnShow, nullptr);
     slots.clear();
     for (UINT nSlot = 1; nSlot <= 3; ++nSlot) {
-      HWND hWndSlot = CreateWindowExA(0, wc.lpszClassName, "", WS_CHILD | WS_VISIBLE, 10, 10 + 200 * (nSlot - 1),
-                                      500, 190, hWndFrame, NULL, wc.hInstance, NULL);
+      HWND hWndSlot = CreateWindowExA(0, wc.lpszClassName, "", WS_CHILD | WS_VISIBLE, 10, 10 + 200 * (nSlot - 1), 500,
+                                      190, hWndFrame, NULL, wc.hInstance, NULL);
       slots.push_back(hWndSlot);
       EXPECT_EQ(pfnShow(hWndSlot, 0, nSlot), 1);
       EXPECT_NE(TestTerminal::ViewOf(hWndSlot), nullptr);

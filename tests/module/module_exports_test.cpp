@@ -94,8 +94,12 @@ TEST_F(LoadedPlugin, EveryExportLeavesTheCallersModuleState) {
   }
   ProcAs<void (*)(void *, void *)>(Proc("ZR_RegisterCallBack"))(nullptr, nullptr);
   expectHostState("ZR_RegisterCallBack");
-  struct Colours { BYTE b[160]; } colours = {};
-  struct Fonts { BYTE b[126]; } fonts = {};
+  struct Colours {
+    BYTE b[160];
+  } colours = {};
+  struct Fonts {
+    BYTE b[126];
+  } fonts = {};
   ProcAs<void (*)(Colours, Fonts)>(Proc("ZR_SetScheme"))(colours, fonts);
   expectHostState("ZR_SetScheme");
   EXPECT_EQ(ProcAs<int (*)(HWND, DWORD, UINT)>(Proc("ZR_ShowModule"))(NULL, 0, 3), 0);
@@ -127,12 +131,9 @@ TEST_F(LoadedPlugin, VersionResourceReadsBackFromTheFile) {
   EXPECT_EQ(static_cast<const WORD *>(p)[0], 0x0804);
   EXPECT_EQ(static_cast<const WORD *>(p)[1], 1200);
   const std::pair<const char *, const char *> strings[] = {
-      {"FileVersion", "1, 0, 0, 1"},
-      {"ProductVersion", "1, 0, 0, 1"},
-      {"InternalName", "ZR_Arbitrage"},
-      {"OriginalFilename", "ZR_Arbitrage.DLL"},
-      {"FileDescription", "ZR_Arbitrage DLL"},
-      {"ProductName", "ZR_Arbitrage Dynamic Link Library"},
+      {"FileVersion", "1, 0, 0, 1"},           {"ProductVersion", "1, 0, 0, 1"},
+      {"InternalName", "ZR_Arbitrage"},        {"OriginalFilename", "ZR_Arbitrage.DLL"},
+      {"FileDescription", "ZR_Arbitrage DLL"}, {"ProductName", "ZR_Arbitrage Dynamic Link Library"},
   };
   for (const auto &s : strings) {
     const std::string path = std::string("\\StringFileInfo\\080404b0\\") + s.first;

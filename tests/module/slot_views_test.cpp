@@ -30,8 +30,8 @@ class SlotViews : public ::testing::Test {
                              {"IF2410", 47, 0, 3510.f, 3512.4f},
                              {"N/A", 0, 0, 0.f, 0.f},
                              {"IF2412", 47, 0, 3530.f, 0.f}});
-    m_terminal.SetOrders({{7, 2, 1.5, 2.5, 300.0, "IF2409", "IF2410", 0},
-                          {12, 1, -3.0, -2.0, -150.0, "IF2410", "IF2412", 1}});
+    m_terminal.SetOrders(
+        {{7, 2, 1.5, 2.5, 300.0, "IF2409", "IF2410", 0}, {12, 1, -3.0, -2.0, -150.0, "IF2410", "IF2412", 1}});
   }
 
   // A slot with a view in it; the requests of the show are cleared.

@@ -31,9 +31,8 @@ int Ask(const char *pszCode, int nRequest, void *pBuffer, int nMode) {
 TEST(TestTerminalAnswers, WriteTheAnswerLayoutsAndHonourSizeAndFillCalls) {
   TestTerminal terminal;
   ASSERT_TRUE(terminal.IsLoaded());
-  terminal.SetContracts({{"IF2409", 47, 0, 3500.f, 3501.5f},
-                         {"ABCDEFGHIJKLM", 8, 1, 1.f, 2.f},
-                         {"N/A", 0, 0, 0.f, 0.f}});
+  terminal.SetContracts(
+      {{"IF2409", 47, 0, 3500.f, 3501.5f}, {"ABCDEFGHIJKLM", 8, 1, 1.f, 2.f}, {"N/A", 0, 0, 0.f, 0.f}});
   std::vector<BYTE> list(102 + 16, 0xEE);
   EXPECT_EQ(Ask("", 116, list.data(), 1), 102);
   EXPECT_EQ(ReadAt<short>(list, 0), 3);
@@ -114,9 +113,7 @@ LRESULT CALLBACK ProbeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam
         DestroyMenu(hMenu);
       }
       return 0;
-    case WM_COMMAND:
-      g_events.push_back({message, 0, 0, wParam});
-      return 0;
+    case WM_COMMAND: g_events.push_back({message, 0, 0, wParam}); return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC hdc = BeginPaint(hWnd, &ps);
@@ -128,8 +125,7 @@ LRESULT CALLBACK ProbeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam
       EndPaint(hWnd, &ps);
       return 0;
     }
-    default:
-      return DefWindowProcA(hWnd, message, wParam, lParam);
+    default: return DefWindowProcA(hWnd, message, wParam, lParam);
   }
 }
 
@@ -143,8 +139,8 @@ class TestTerminalProbe : public ::testing::Test {
     wc.lpszClassName = "ZRTerminalProbe";
     RegisterClassA(&wc);
     m_hWndSlot = m_terminal.CreateSlot(100, 50, 300, 200);
-    m_hWndProbe = CreateWindowExA(0, "ZRTerminalProbe", "", WS_CHILD | WS_VISIBLE, 20, 10, 80, 60, m_hWndSlot, NULL,
-                                  NULL, NULL);
+    m_hWndProbe =
+        CreateWindowExA(0, "ZRTerminalProbe", "", WS_CHILD | WS_VISIBLE, 20, 10, 80, 60, m_hWndSlot, NULL, NULL, NULL);
     ASSERT_NE(m_hWndProbe, nullptr);
     m_terminal.Pump();
     g_events.clear();

@@ -27,7 +27,9 @@ using zrtest::TestTerminal;
 const COLORREF kGrid = RGB(51, 51, 51);
 
 std::vector<TerminalContract> FourContracts() {
-  return {{"IF2501", 1, 0, 3500, 3500}, {"IF2502", 1, 0, 3510, 3512}, {"IF2503", 1, 0, 3490, 3488},
+  return {{"IF2501", 1, 0, 3500, 3500},
+          {"IF2502", 1, 0, 3510, 3512},
+          {"IF2503", 1, 0, 3490, 3488},
           {"IF2506", 1, 0, 3505, 3506.5f}};
 }
 
@@ -57,8 +59,7 @@ class ViewThroughTerminal : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(m_terminal.IsLoaded()); }
 
-  HWND ShowView(const std::vector<TerminalContract> &contracts, int nWidth = 1150, int nHeight = 300,
-                UINT nSlot = 1) {
+  HWND ShowView(const std::vector<TerminalContract> &contracts, int nWidth = 1150, int nHeight = 300, UINT nSlot = 1) {
     m_terminal.SetContracts(contracts);
     m_hSlot = m_terminal.CreateSlot(0, 0, nWidth, nHeight);
     EXPECT_EQ(1, m_terminal.Show(nSlot, m_hSlot));

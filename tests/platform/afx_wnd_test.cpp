@@ -60,13 +60,13 @@ class CProbeWnd : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CProbeWnd, CWnd)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_TIMER()
-  ON_WM_ERASEBKGND()
-  ON_MESSAGE(WM_USER + 5, &CProbeWnd::OnPrivate)
-  ON_COMMAND(100, &CProbeWnd::OnCommandA)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_TIMER()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_USER + 5, &CProbeWnd::OnPrivate)
+ON_COMMAND(100, &CProbeWnd::OnCommandA)
 END_MESSAGE_MAP()
 
 // Its own map comes first; CProbeWnd's is searched behind it.
@@ -78,8 +78,8 @@ class CDerivedProbe : public CProbeWnd {
 };
 
 BEGIN_MESSAGE_MAP(CDerivedProbe, CProbeWnd)
-  ON_WM_SIZE()
-  ON_COMMAND(101, &CDerivedProbe::OnCommandB)
+ON_WM_SIZE()
+ON_COMMAND(101, &CDerivedProbe::OnCommandB)
 END_MESSAGE_MAP()
 
 class CSelfDeleting : public CWnd {
@@ -95,7 +95,7 @@ class CSelfDeleting : public CWnd {
 int CSelfDeleting::deleted = 0;
 
 BEGIN_MESSAGE_MAP(CSelfDeleting, CWnd)
-  ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 class AfxWnd : public usertest::UserTest {

@@ -118,8 +118,17 @@ TEST(GdiHandleTable, DeletedHandlesDoNotComeBackThroughLongChurn) {
 TEST(GdiHandleTable, MadeUpHandlesFindNothing) {
   HBRUSH live = CreateSolidBrush(RGB(9, 9, 9));
   const uintptr_t v = reinterpret_cast<uintptr_t>(live);
-  const uintptr_t cases[] = {0, 1, 4, 0xFFFF, 0x10000, v ^ 0x10000, v + 0x10000, v & 0xFFFF,
-                             UINTPTR_MAX, UINTPTR_MAX - 0xFFFF, UINTPTR_MAX & ~uintptr_t(0xFFFF)};
+  const uintptr_t cases[] = {0,
+                             1,
+                             4,
+                             0xFFFF,
+                             0x10000,
+                             v ^ 0x10000,
+                             v + 0x10000,
+                             v & 0xFFFF,
+                             UINTPTR_MAX,
+                             UINTPTR_MAX - 0xFFFF,
+                             UINTPTR_MAX & ~uintptr_t(0xFFFF)};
   for (uintptr_t c : cases) {
     HGDIOBJ h = reinterpret_cast<HGDIOBJ>(c);
     LOGBRUSH lb{};

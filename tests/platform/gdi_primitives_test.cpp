@@ -240,8 +240,7 @@ TEST(GdiBlit, CopiesBetweenBitmapsAndHonoursTheTargetClip) {
   Canvas src(4, 4, kInk), dst(6, 6);
   IntersectClipRect(dst.dc(), 0, 0, 3, 6);
   EXPECT_TRUE(BitBlt(dst.dc(), 1, 1, 4, 4, src.dc(), 0, 0, SRCCOPY));
-  EXPECT_EQ(Picture(dst.dc(), RECT{0, 0, 6, 6}, kLegend),
-            "...???\n.##???\n.##???\n.##???\n.##???\n...???\n");
+  EXPECT_EQ(Picture(dst.dc(), RECT{0, 0, 6, 6}, kLegend), "...???\n.##???\n.##???\n.##???\n.##???\n...???\n");
   EXPECT_FALSE(BitBlt(dst.dc(), 0, 0, 1, 1, reinterpret_cast<HDC>(0x1234), 0, 0, SRCCOPY));
 }
 
@@ -276,14 +275,14 @@ TEST_P(NegativeExtentTest, CoversTheOriginPixelAndThoseBeforeIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gdi, NegativeExtentTest,
-    ::testing::Values(ExtentCase{"width", 5, 1, -3, 2, ".......\n...###.\n...###.\n.......\n"},
-                      ExtentCase{"height", 1, 2, 2, -2, ".......\n.##....\n.##....\n.......\n"},
-                      ExtentCase{"both", 2, 3, -2, -3, ".......\n.##....\n.##....\n.##....\n"},
-                      ExtentCase{"minus_one", 6, 0, -1, 1, "......#\n.......\n.......\n.......\n"},
-                      ExtentCase{"past_the_left_edge", 1, 0, -5, 1, "##.....\n.......\n.......\n.......\n"}),
-    [](const ::testing::TestParamInfo<ExtentCase> &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gdi, NegativeExtentTest,
+                         ::testing::Values(ExtentCase{"width", 5, 1, -3, 2, ".......\n...###.\n...###.\n.......\n"},
+                                           ExtentCase{"height", 1, 2, 2, -2, ".......\n.##....\n.##....\n.......\n"},
+                                           ExtentCase{"both", 2, 3, -2, -3, ".......\n.##....\n.##....\n.##....\n"},
+                                           ExtentCase{"minus_one", 6, 0, -1, 1, "......#\n.......\n.......\n.......\n"},
+                                           ExtentCase{"past_the_left_edge", 1, 0, -5, 1,
+                                                      "##.....\n.......\n.......\n.......\n"}),
+                         [](const ::testing::TestParamInfo<ExtentCase> &i) { return std::string(i.param.name); });
 
 TEST(GdiBlit, EveryRasterOperationCombinesPatternSourceAndTargetByItsIndex) {
   // Channels 0xF0, 0xCC and 0xAA hold every combination of pattern, source
@@ -322,8 +321,8 @@ TEST(GdiBlit, AnOverlappingCopyWithAnyOperationReadsTheSourceAsItWasBefore) {
 }
 
 TEST(GdiIcon, DrawsTheImageWhereTheMaskIsClearAndKeepsTheRest) {
-  HICON icon = static_cast<HICON>(LoadImageA(NULL, ZR_SOURCE_DIR "/arbitrage/res/arrow_up.ico", IMAGE_ICON, 0, 0,
-                                             LR_LOADFROMFILE));
+  HICON icon = static_cast<HICON>(
+      LoadImageA(NULL, ZR_SOURCE_DIR "/arbitrage/res/arrow_up.ico", IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
   ASSERT_NE(icon, nullptr);
   const COLORREF blue = RGB(0, 0, 200);
   Canvas c(40, 40, blue);

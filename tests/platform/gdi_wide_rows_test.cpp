@@ -25,8 +25,7 @@ template <class Expected>
 std::string FirstMismatch(const Canvas &c, Expected expected) {
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x)
-      if (GetPixel(c.dc(), x, y) != expected(x, y))
-        return "at " + std::to_string(x) + ", " + std::to_string(y);
+      if (GetPixel(c.dc(), x, y) != expected(x, y)) return "at " + std::to_string(x) + ", " + std::to_string(y);
   return "";
 }
 
@@ -51,15 +50,14 @@ TEST_P(WideSelfBlitTest, ReadsTheSourceAsItWasBefore) {
             "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gdi, WideSelfBlitTest,
-    ::testing::Values(WideBlit{"whole_rows_down", 300, 12, 0, 3, 300, 9, 0, 0},
-                      WideBlit{"whole_rows_up", 300, 12, 0, 0, 300, 9, 0, 3},
-                      WideBlit{"long_rows_one_down", 1025, 6, 0, 1, 1024, 5, 0, 0},
-                      WideBlit{"long_rows_one_up", 1025, 6, 1, 0, 1024, 5, 1, 1},
-                      WideBlit{"long_rows_right_within_rows", 1100, 4, 3, 0, 1090, 4, 0, 0},
-                      WideBlit{"long_rows_left_within_rows", 1100, 4, 0, 0, 1090, 4, 7, 0}),
-    [](const ::testing::TestParamInfo<WideBlit> &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gdi, WideSelfBlitTest,
+                         ::testing::Values(WideBlit{"whole_rows_down", 300, 12, 0, 3, 300, 9, 0, 0},
+                                           WideBlit{"whole_rows_up", 300, 12, 0, 0, 300, 9, 0, 3},
+                                           WideBlit{"long_rows_one_down", 1025, 6, 0, 1, 1024, 5, 0, 0},
+                                           WideBlit{"long_rows_one_up", 1025, 6, 1, 0, 1024, 5, 1, 1},
+                                           WideBlit{"long_rows_right_within_rows", 1100, 4, 3, 0, 1090, 4, 0, 0},
+                                           WideBlit{"long_rows_left_within_rows", 1100, 4, 0, 0, 1090, 4, 7, 0}),
+                         [](const ::testing::TestParamInfo<WideBlit> &i) { return std::string(i.param.name); });
 
 TEST(GdiWideRows, CopiesWholeAndLongRowsBetweenBitmaps) {
   for (int width : {300, 1025, 2000}) {
@@ -72,7 +70,7 @@ TEST(GdiWideRows, CopiesWholeAndLongRowsBetweenBitmaps) {
     EXPECT_EQ(FirstMismatch(dst,
                             [&](int x, int y) {
                               return x >= 1 && x < width - 1 && y >= 1 && y < 4 ? Numbered(x - 1, y)
-                                                                                 : RGB(255, 255, 255);
+                                                                                : RGB(255, 255, 255);
                             }),
               "")
         << "inner, width " << width;
@@ -86,11 +84,10 @@ TEST(GdiWideRows, FillsCoverExactlyTheirRectangle) {
   for (const RECT &r : cases) {
     Canvas c(1030, 4, paper);
     FillRect(c.dc(), &r, brush);
-    EXPECT_EQ(FirstMismatch(c,
-                            [&](int x, int y) {
-                              return x >= r.left && x < r.right && y >= r.top && y < r.bottom ? ink : paper;
-                            }),
-              "")
+    EXPECT_EQ(
+        FirstMismatch(
+            c, [&](int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom ? ink : paper; }),
+        "")
         << r.left << "," << r.top << "," << r.right << "," << r.bottom;
   }
   DeleteObject(brush);
@@ -126,11 +123,12 @@ TEST_P(WidePenLineTest, StampsSquaresAlongLevelAndUprightLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gdi, WidePenLineTest,
-    ::testing::Values(PenLine{"level_width_3", 3, 1, 2, 4, 2, "......\n#####.\n#####.\n#####.\n......\n......\n"},
-                      PenLine{"level_leftwards_width_2", 2, 4, 2, 1, 2, "......\n......\n..####\n..####\n......\n......\n"},
-                      PenLine{"upright_upwards_width_2", 2, 2, 4, 2, 1, "......\n......\n..##..\n..##..\n..##..\n..##..\n"},
-                      PenLine{"upright_clipped_width_3", 3, 0, -5, 0, 9, "##....\n##....\n##....\n##....\n##....\n##....\n"},
-                      PenLine{"point_width_3", 3, 3, 3, 3, 3, "......\n......\n......\n......\n......\n......\n"}),
+    ::testing::Values(
+        PenLine{"level_width_3", 3, 1, 2, 4, 2, "......\n#####.\n#####.\n#####.\n......\n......\n"},
+        PenLine{"level_leftwards_width_2", 2, 4, 2, 1, 2, "......\n......\n..####\n..####\n......\n......\n"},
+        PenLine{"upright_upwards_width_2", 2, 2, 4, 2, 1, "......\n......\n..##..\n..##..\n..##..\n..##..\n"},
+        PenLine{"upright_clipped_width_3", 3, 0, -5, 0, 9, "##....\n##....\n##....\n##....\n##....\n##....\n"},
+        PenLine{"point_width_3", 3, 3, 3, 3, 3, "......\n......\n......\n......\n......\n......\n"}),
     [](const ::testing::TestParamInfo<PenLine> &i) { return std::string(i.param.name); });
 
 }  // namespace

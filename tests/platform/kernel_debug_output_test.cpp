@@ -46,9 +46,12 @@ class DebugOutput : public testing::TestWithParam<Setting> {};
 TEST_P(DebugOutput, ReportsOnceEachAndOnlyWhenAsked) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const Setting s = GetParam();
-  if (s.value) setenv("ZR_DEBUG_OUTPUT", s.value, 1);
-  else unsetenv("ZR_DEBUG_OUTPUT");
-  EXPECT_EXIT(ApproximateTwiceAndExit(), testing::ExitedWithCode(0), testing::Eq(std::string(s.reports ? kReports : "")));
+  if (s.value)
+    setenv("ZR_DEBUG_OUTPUT", s.value, 1);
+  else
+    unsetenv("ZR_DEBUG_OUTPUT");
+  EXPECT_EXIT(ApproximateTwiceAndExit(), testing::ExitedWithCode(0),
+              testing::Eq(std::string(s.reports ? kReports : "")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, DebugOutput,

@@ -13,8 +13,7 @@ class GradientFillTest : public ::testing::Test {
   void SetUp() override {
     m_hLib = LoadLibraryA("msimg32.dll");
     ASSERT_NE(m_hLib, nullptr);
-    m_pfnFill = reinterpret_cast<GradientFillFn>(
-        reinterpret_cast<void (*)()>(GetProcAddress(m_hLib, "GradientFill")));
+    m_pfnFill = reinterpret_cast<GradientFillFn>(reinterpret_cast<void (*)()>(GetProcAddress(m_hLib, "GradientFill")));
     ASSERT_NE(m_pfnFill, nullptr);
   }
   void TearDown() override {

@@ -12,7 +12,7 @@ using zrtest::InkBounds;
 
 namespace {
 
-const char kSongTi[] = "\xCB\xCE\xCC\xE5";  // 宋体
+const char kSongTi[] = "\xCB\xCE\xCC\xE5";                     // 宋体
 const char kArbMatrix[] = "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3";  // 套利矩阵
 const COLORREF kWhite = RGB(255, 255, 255);
 
@@ -80,8 +80,8 @@ TEST(TextFonts, CellsComeFromTheWindowsAscentAndDescent) {
   for (const Case &k : cases) {
     FontCanvas c(4, 4, k.height, k.face);
     const TEXTMETRICA tm = c.Metrics();
-    const int got[] = {tm.tmHeight,          tm.tmAscent,         tm.tmDescent,      tm.tmInternalLeading,
-                       tm.tmExternalLeading, tm.tmAveCharWidth,   tm.tmMaxCharWidth, tm.tmWeight};
+    const int got[] = {tm.tmHeight,          tm.tmAscent,       tm.tmDescent,      tm.tmInternalLeading,
+                       tm.tmExternalLeading, tm.tmAveCharWidth, tm.tmMaxCharWidth, tm.tmWeight};
     const int want[] = {k.cell, k.ascent, k.descent, k.internalLeading, k.externalLeading, k.ave, k.max, k.weight};
     for (size_t i = 0; i < sizeof want / sizeof want[0]; ++i)
       EXPECT_EQ(got[i], want[i]) << k.face << " " << k.height << " field " << i;
@@ -261,8 +261,12 @@ TEST(TextDraw, BreaksLinesAtCrLfAndCrLfOnly) {
     const char *text;
     UINT format;
     int lines;
-  } cases[] = {{"12\n34", DT_LEFT, 2}, {"12\r34", DT_LEFT, 2}, {"12\r\n34", DT_LEFT, 2},
-               {"12\n\n34", DT_LEFT, 3}, {"12 34 56 78 90 12 34", DT_LEFT, 1}, {"12\n34", DT_SINGLELINE, 1}};
+  } cases[] = {{"12\n34", DT_LEFT, 2},
+               {"12\r34", DT_LEFT, 2},
+               {"12\r\n34", DT_LEFT, 2},
+               {"12\n\n34", DT_LEFT, 3},
+               {"12 34 56 78 90 12 34", DT_LEFT, 1},
+               {"12\n34", DT_SINGLELINE, 1}};
   for (const Case &k : cases) {
     FontCanvas c(60, 80, -12);
     RECT r{0, 0, 30, 80};
@@ -387,10 +391,10 @@ TEST(TextDraw, ReturnsTheOffsetToTheBottomOfTheTextAndMeasuresTheSame) {
       {"1\n2\n3\n4", -1, 10, 25, DT_LEFT, 16, 74},   // the lines below the bottom are not drawn
       {"1\n2\n3\n4", -1, 10, 27, DT_LEFT, 32, 74},
       {"1\n2\n3\n4", -1, 10, 25, DT_NOCLIP, 64, 74},
-      {"", -1, 10, 70, DT_LEFT, 16, 10},             // empty: a line high, measured empty
+      {"", -1, 10, 70, DT_LEFT, 16, 10},  // empty: a line high, measured empty
       {"", -1, 10, 70, DT_SINGLELINE | DT_BOTTOM, 16, 26},
-      {"\xCC\xD7", 0, 10, 70, DT_LEFT, 0, 70},       // a count of 0: nothing, the rectangle kept
-      {"\xCC\xD7", -7, 10, 70, DT_LEFT, 16, 26},     // any negative count reads up to the NUL
+      {"\xCC\xD7", 0, 10, 70, DT_LEFT, 0, 70},    // a count of 0: nothing, the rectangle kept
+      {"\xCC\xD7", -7, 10, 70, DT_LEFT, 16, 26},  // any negative count reads up to the NUL
   };
   for (const Case &k : cases) {
     RECT r{20, k.top, 140, k.bottom};
@@ -416,7 +420,8 @@ TEST(TextDraw, CentredTextWiderThanItsRectangleRoundsTowardsZero) {
     FontCanvas c(100, 30, -12, "WenQuanYi Zen Hei Sharp");
     RECT r{k.left, 0, k.right, 30};
     DrawTextA(c.dc(), text, -1, &r, DT_CENTER | DT_NOCLIP);
-    EXPECT_EQ(InkBounds(c.dc(), RECT{0, 0, 100, 30}, kWhite).right, k.pen + inkRightFromPen) << k.left << " " << k.right;
+    EXPECT_EQ(InkBounds(c.dc(), RECT{0, 0, 100, 30}, kWhite).right, k.pen + inkRightFromPen)
+        << k.left << " " << k.right;
   }
 }
 

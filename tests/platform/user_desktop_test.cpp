@@ -44,7 +44,7 @@ constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00, kBlack 
 
 TEST_F(Desktop, ScreenComposesWindowsInZOrderWithChildrenClipped) {
   HWND back = MakeTop("RedBrush", 0, 0, 20, 20);
-  HWND front = MakeTop("BlueBrush", 10, 10, 20, 20);  // a new top-level window goes on top
+  HWND front = MakeTop("BlueBrush", 10, 10, 20, 20);            // a new top-level window goes on top
   HWND child = MakeChild("GreenBrush", front, 15, 15, 20, 20);  // sticks out of its parent
   Pump();
   std::vector<uint32_t> px = Screen();

@@ -102,8 +102,11 @@ TEST_F(Menus, DismissedOrInvalidChoicesSendNoCommand) {
     const char *what;
     bool handler;
     UINT answer;
-  } cases[] = {{"dismissed", true, 0}, {"no handler", false, 0}, {"grayed item", true, 32773},
-               {"not in the menu", true, 999}, {"separator id", true, 0}};
+  } cases[] = {{"dismissed", true, 0},
+               {"no handler", false, 0},
+               {"grayed item", true, 32773},
+               {"not in the menu", true, 999},
+               {"separator id", true, 0}};
   for (const auto &c : cases) {
     PlatSetMenuHandler(c.handler ? AnswerMenu : nullptr, &asked);
     asked.answer = c.answer;

@@ -166,13 +166,20 @@ TEST_F(Messages, ParentRepaintsWhatAChildUncovers) {
     bool erasedAtOnce;
   } cases[] = {
       {"hidden", [](HWND a) { ShowWindow(a, SW_HIDE); }, {10, 10, 60, 60}, true},
-      {"smaller", [](HWND a) { SetWindowPos(a, nullptr, 0, 0, 20, 50, SWP_NOMOVE | SWP_NOZORDER); }, {30, 10, 60, 60},
+      {"smaller",
+       [](HWND a) { SetWindowPos(a, nullptr, 0, 0, 20, 50, SWP_NOMOVE | SWP_NOZORDER); },
+       {30, 10, 60, 60},
        true},
-      {"moved", [](HWND a) { SetWindowPos(a, nullptr, 15, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }, {10, 10, 15, 60},
+      {"moved",
+       [](HWND a) { SetWindowPos(a, nullptr, 15, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
+       {10, 10, 15, 60},
        false},
-      {"unredrawn", [](HWND a) { SetWindowPos(a, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE |
-                                                                      SWP_NOZORDER | SWP_NOREDRAW); },
-       {0, 0, 0, 0}, false},
+      {"unredrawn",
+       [](HWND a) {
+         SetWindowPos(a, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW);
+       },
+       {0, 0, 0, 0},
+       false},
   };
   for (const auto &c : cases) {
     HWND top = MakeTop("RecWnd", 0, 0, 200, 200);

@@ -32,11 +32,10 @@ TEST_F(Queries, TheWindowTree) {
     HWND expected;
   };
   const Case cases[] = {
-      {{15, 15}, child}, {{12, 12}, child},  {{29, 29}, child},   {{30, 30}, top},  {{55, 55}, hidden},
-      {{0, 0}, top},     {{99, 99}, top},    {{100, 5}, nullptr}, {{5, -1}, nullptr},
+      {{15, 15}, child}, {{12, 12}, child}, {{29, 29}, child},   {{30, 30}, top},    {{55, 55}, hidden},
+      {{0, 0}, top},     {{99, 99}, top},   {{100, 5}, nullptr}, {{5, -1}, nullptr},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(ChildWindowFromPoint(top, c.pt), c.expected) << c.pt.x << "," << c.pt.y;
+  for (const Case &c : cases) EXPECT_EQ(ChildWindowFromPoint(top, c.pt), c.expected) << c.pt.x << "," << c.pt.y;
   EXPECT_EQ(ChildWindowFromPoint(reinterpret_cast<HWND>(0x7FFF0), POINT{1, 1}), nullptr);
 }
 

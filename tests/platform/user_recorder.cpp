@@ -61,8 +61,8 @@ HWND MakeTop(const char *cls, int x, int y, int w, int h, DWORD style) {
 }
 
 HWND MakeChild(const char *cls, HWND parent, int x, int y, int w, int h, int id, DWORD style) {
-  return CreateWindowExA(0, cls, "", style, x, y, w, h, parent,
-                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+  return CreateWindowExA(0, cls, "", style, x, y, w, h, parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                         nullptr, nullptr);
 }
 
 int Pump() {
@@ -107,18 +107,40 @@ void UserTest::TearDown() {
 }
 
 std::string MsgName(UINT msg) {
-  static const std::map<UINT, const char *> names = {
-      {WM_CREATE, "CREATE"}, {WM_DESTROY, "DESTROY"}, {WM_MOVE, "MOVE"}, {WM_SIZE, "SIZE"},
-      {WM_PAINT, "PAINT"}, {WM_ERASEBKGND, "ERASEBKGND"}, {WM_SHOWWINDOW, "SHOWWINDOW"},
-      {WM_SETCURSOR, "SETCURSOR"}, {WM_WINDOWPOSCHANGING, "POSCHANGING"}, {WM_WINDOWPOSCHANGED, "POSCHANGED"},
-      {WM_NCCREATE, "NCCREATE"}, {WM_NCDESTROY, "NCDESTROY"}, {WM_NCCALCSIZE, "NCCALCSIZE"},
-      {WM_NCHITTEST, "NCHITTEST"}, {WM_COMMAND, "COMMAND"}, {WM_TIMER, "TIMER"}, {WM_MOUSEMOVE, "MOUSEMOVE"},
-      {WM_LBUTTONDOWN, "LBUTTONDOWN"}, {WM_LBUTTONUP, "LBUTTONUP"}, {WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
-      {WM_RBUTTONDOWN, "RBUTTONDOWN"}, {WM_RBUTTONUP, "RBUTTONUP"}, {WM_PARENTNOTIFY, "PARENTNOTIFY"},
-      {WM_CAPTURECHANGED, "CAPTURECHANGED"}, {WM_ENTERMENULOOP, "ENTERMENULOOP"},
-      {WM_EXITMENULOOP, "EXITMENULOOP"}, {WM_INITMENUPOPUP, "INITMENUPOPUP"}, {WM_INITMENU, "INITMENU"},
-      {WM_UNINITMENUPOPUP, "UNINITMENUPOPUP"}, {WM_MENUSELECT, "MENUSELECT"}, {WM_CANCELMODE, "CANCELMODE"},
-      {WM_ENABLE, "ENABLE"}, {WM_CONTEXTMENU, "CONTEXTMENU"}, {WM_USER, "USER"}};
+  static const std::map<UINT, const char *> names = {{WM_CREATE, "CREATE"},
+                                                     {WM_DESTROY, "DESTROY"},
+                                                     {WM_MOVE, "MOVE"},
+                                                     {WM_SIZE, "SIZE"},
+                                                     {WM_PAINT, "PAINT"},
+                                                     {WM_ERASEBKGND, "ERASEBKGND"},
+                                                     {WM_SHOWWINDOW, "SHOWWINDOW"},
+                                                     {WM_SETCURSOR, "SETCURSOR"},
+                                                     {WM_WINDOWPOSCHANGING, "POSCHANGING"},
+                                                     {WM_WINDOWPOSCHANGED, "POSCHANGED"},
+                                                     {WM_NCCREATE, "NCCREATE"},
+                                                     {WM_NCDESTROY, "NCDESTROY"},
+                                                     {WM_NCCALCSIZE, "NCCALCSIZE"},
+                                                     {WM_NCHITTEST, "NCHITTEST"},
+                                                     {WM_COMMAND, "COMMAND"},
+                                                     {WM_TIMER, "TIMER"},
+                                                     {WM_MOUSEMOVE, "MOUSEMOVE"},
+                                                     {WM_LBUTTONDOWN, "LBUTTONDOWN"},
+                                                     {WM_LBUTTONUP, "LBUTTONUP"},
+                                                     {WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
+                                                     {WM_RBUTTONDOWN, "RBUTTONDOWN"},
+                                                     {WM_RBUTTONUP, "RBUTTONUP"},
+                                                     {WM_PARENTNOTIFY, "PARENTNOTIFY"},
+                                                     {WM_CAPTURECHANGED, "CAPTURECHANGED"},
+                                                     {WM_ENTERMENULOOP, "ENTERMENULOOP"},
+                                                     {WM_EXITMENULOOP, "EXITMENULOOP"},
+                                                     {WM_INITMENUPOPUP, "INITMENUPOPUP"},
+                                                     {WM_INITMENU, "INITMENU"},
+                                                     {WM_UNINITMENUPOPUP, "UNINITMENUPOPUP"},
+                                                     {WM_MENUSELECT, "MENUSELECT"},
+                                                     {WM_CANCELMODE, "CANCELMODE"},
+                                                     {WM_ENABLE, "ENABLE"},
+                                                     {WM_CONTEXTMENU, "CONTEXTMENU"},
+                                                     {WM_USER, "USER"}};
   auto it = names.find(msg);
   if (it != names.end()) return it->second;
   char hex[16];

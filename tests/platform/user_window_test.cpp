@@ -139,9 +139,9 @@ TEST_F(Window, DestructionGoesParentFirstAndNcDestroyChildrenFirst) {
   std::vector<std::pair<HWND, UINT>> seq;
   for (const Rec &r : rec.log)
     if (r.msg == WM_DESTROY || r.msg == WM_NCDESTROY) seq.push_back({r.hwnd, r.msg});
-  const std::vector<std::pair<HWND, UINT>> expected = {
-      {top, WM_DESTROY},  {a, WM_DESTROY},    {a1, WM_DESTROY},  {b, WM_DESTROY},
-      {a1, WM_NCDESTROY}, {a, WM_NCDESTROY},  {b, WM_NCDESTROY}, {top, WM_NCDESTROY}};
+  const std::vector<std::pair<HWND, UINT>> expected = {{top, WM_DESTROY}, {a, WM_DESTROY},    {a1, WM_DESTROY},
+                                                       {b, WM_DESTROY},   {a1, WM_NCDESTROY}, {a, WM_NCDESTROY},
+                                                       {b, WM_NCDESTROY}, {top, WM_NCDESTROY}};
   EXPECT_EQ(expected, seq);
   EXPECT_EQ(0u, rec.Of(WM_CAPTURECHANGED).size());  // the capture goes with its window, untold
   for (HWND h : {top, a, a1, b}) EXPECT_FALSE(IsWindow(h));

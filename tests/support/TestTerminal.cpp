@@ -59,8 +59,8 @@ TestTerminal::TestTerminal(const char *pszPlugin, int nFrameWidth, int nFrameHei
   RegisterClassA(&wc);
   wc.lpszClassName = kSlotClass;
   RegisterClassA(&wc);
-  m_hWndFrame = CreateWindowExA(0, kFrameClass, "", WS_POPUP | WS_VISIBLE, 0, 0, nFrameWidth, nFrameHeight, NULL,
-                                NULL, wc.hInstance, NULL);
+  m_hWndFrame = CreateWindowExA(0, kFrameClass, "", WS_POPUP | WS_VISIBLE, 0, 0, nFrameWidth, nFrameHeight, NULL, NULL,
+                                wc.hInstance, NULL);
 
   g_pTerminal = this;
   PlatSetMenuHandler(&TestTerminal::OnMenu, this);
@@ -101,7 +101,7 @@ void TestTerminal::EncodeScheme(const TerminalScheme &scheme, TerminalColourBloc
                                 TerminalFontBlock *pFonts) {
   memset(pColours, 0, sizeof *pColours);
   memset(pFonts, 0, sizeof *pFonts);
-  const std::pair<int, COLORREF> slots[] = {{0, scheme.clrBack}, {2, scheme.clrText},  {5, scheme.clrUp},
+  const std::pair<int, COLORREF> slots[] = {{0, scheme.clrBack}, {2, scheme.clrText}, {5, scheme.clrUp},
                                             {7, scheme.clrDown}, {8, scheme.clrFlat}, {11, scheme.clrSelect}};
   for (const auto &slot : slots) memcpy(pColours->abyData + 4 * slot.first, &slot.second, 4);
   auto putFont = [&](size_t offset, const std::string &face, short nHeight) {
@@ -190,8 +190,7 @@ int TestTerminal::AnswerRequest(LPCSTR pszCode, int nRequest, void *pBuffer, int
       }
       return nAnnounced;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -215,8 +214,8 @@ int CALLBACK TestTerminal::OnRequest(LPCSTR pszCode, short nMarket, int nRequest
   return pThis->AnswerRequest(pszCode, nRequest, pBuffer, nMode);
 }
 
-int CALLBACK TestTerminal::OnLink(LPCSTR pszCode, int nMarket, LPCSTR pszLink, int nLength, int nKind,
-                                  int nReserved1, int nReserved2) {
+int CALLBACK TestTerminal::OnLink(LPCSTR pszCode, int nMarket, LPCSTR pszLink, int nLength, int nKind, int nReserved1,
+                                  int nReserved2) {
   TestTerminal *pThis = g_pTerminal;
   if (pThis == nullptr) return 0;
   LinkRecord record;
@@ -226,8 +225,8 @@ int CALLBACK TestTerminal::OnLink(LPCSTR pszCode, int nMarket, LPCSTR pszLink, i
   } else {
     record.bTerminated = false;
   }
-  record.bFixedArgs = pszCode != nullptr && pszCode[0] == '\0' && nMarket == -1 && nKind == 15 &&
-                      nReserved1 == 0 && nReserved2 == 0;
+  record.bFixedArgs =
+      pszCode != nullptr && pszCode[0] == '\0' && nMarket == -1 && nKind == 15 && nReserved1 == 0 && nReserved2 == 0;
   pThis->m_links.push_back(record);
   return 0;
 }

@@ -41,8 +41,7 @@ struct TerminalReserved {
 };
 #pragma pack(pop)
 typedef int(CALLBACK *TerminalRequestFunc)(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
-                                           TerminalReserved reserved1, TerminalReserved reserved2, int nOne,
-                                           int nZero);
+                                           TerminalReserved reserved1, TerminalReserved reserved2, int nOne, int nZero);
 typedef int(CALLBACK *TerminalLinkFunc)(LPCSTR pszCode, int nMarket, LPCSTR pszLink, int nLength, int nKind,
                                         int nReserved1, int nReserved2);
 
@@ -89,7 +88,7 @@ struct RequestRecord {
   short nMarket;
   int nRequest;
   int nMode;
-  bool bBuffer;  // a buffer was passed (not null)
+  bool bBuffer;     // a buffer was passed (not null)
   bool bFixedArgs;  // both reserved records zero, then 1 and 0
 };
 
@@ -138,8 +137,7 @@ class TestTerminal
   // Loads the plug-in and starts it as a terminal does: module information,
   // InitModule, both callbacks, the default scheme. Frame: a visible
   // top-level window at (0, 0) of the given size.
-  explicit TestTerminal(const char *pszPlugin = kPluginFile, int nFrameWidth = 1280,
-                        int nFrameHeight = 900);
+  explicit TestTerminal(const char *pszPlugin = kPluginFile, int nFrameWidth = 1280, int nFrameHeight = 900);
   // Closes every slot the terminal showed (ZR_ExitModule), then UnInitModule,
   // the windows, the menu handler and the library.
   ~TestTerminal();

@@ -20,8 +20,7 @@ LRESULT CALLBACK MenuHook(int nCode, WPARAM wParam, LPARAM lParam) {
     if (msg->message == WM_INITMENUPOPUP && HIWORD(msg->lParam) == 0 && g_pfnMenu != nullptr) {
       POINT pt = {0, 0};
       GetCursorPos(&pt);
-      const UINT nCommand =
-          g_pfnMenu(reinterpret_cast<HMENU>(msg->wParam), 0, pt.x, pt.y, msg->hwnd, g_pMenuContext);
+      const UINT nCommand = g_pfnMenu(reinterpret_cast<HMENU>(msg->wParam), 0, pt.x, pt.y, msg->hwnd, g_pMenuContext);
       g_nChosen = nCommand;
       EndMenu();
     } else if (msg->message == WM_EXITMENULOOP && g_nChosen != 0) {
@@ -86,7 +85,8 @@ BOOL PlatComposeWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width
     GdiFlush();
     const uint32_t *src = static_cast<const uint32_t *>(bits);
     for (int y = 0; ok && y < h; ++y)
-      for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y) * stride + x] = src[static_cast<size_t>(y) * w + x] & 0xFFFFFF;
+      for (int x = 0; x < w; ++x)
+        pixels[static_cast<size_t>(y) * stride + x] = src[static_cast<size_t>(y) * w + x] & 0xFFFFFF;
     SelectObject(hdcMem, old);
     DeleteObject(hbm);
   }
@@ -104,4 +104,3 @@ BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize) {
   pSize->cy = bm.bmHeight;
   return TRUE;
 }
-

@@ -53,9 +53,9 @@ TEST_F(LoadedImage, ThirtyTwoBitDllWithTwelveNamesOnNineEntryPointsByAlphabetica
     ordinalOf[name] = exp->Base + ordinals[i];
     entryOf[name] = functions[ordinals[i]];
   }
-  const char *const expected[] = {"ZR_ArrangeWnd",       "ZR_ExitModule",  "ZR_GetCurrentGPInfo", "ZR_GetModuleInfo",
-                                  "ZR_InitModule",       "ZR_ProcMsg",     "ZR_RegisterCallBack", "ZR_SetCurrentGPCode",
-                                  "ZR_SetScheme",        "ZR_ShowFunc",    "ZR_ShowModule",       "ZR_UnInitModule"};
+  const char *const expected[] = {"ZR_ArrangeWnd", "ZR_ExitModule", "ZR_GetCurrentGPInfo", "ZR_GetModuleInfo",
+                                  "ZR_InitModule", "ZR_ProcMsg",    "ZR_RegisterCallBack", "ZR_SetCurrentGPCode",
+                                  "ZR_SetScheme",  "ZR_ShowFunc",   "ZR_ShowModule",       "ZR_UnInitModule"};
   for (DWORD n = 0; n < 12; ++n) EXPECT_EQ(ordinalOf[expected[n]], n + 1) << expected[n];
   EXPECT_EQ(entryOf["ZR_SetCurrentGPCode"], entryOf["ZR_InitModule"]);
   EXPECT_EQ(entryOf["ZR_ShowFunc"], entryOf["ZR_InitModule"]);

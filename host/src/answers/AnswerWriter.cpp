@@ -8,8 +8,7 @@
 
 namespace varnel {
 
-void WriteContractList(unsigned char *pBuffer, const std::vector<Contract> &contracts)
-{
+void WriteContractList(unsigned char *pBuffer, const std::vector<Contract> &contracts) {
   ByteWriter out(pBuffer, kContractListBytes);
   out.Zero();
   const size_t nCount = contracts.size() < kListSlots ? contracts.size() : kListSlots;
@@ -25,8 +24,7 @@ namespace {
 
 // A double beyond float's range has no float value (the conversion is
 // undefined): such prices are sent as the largest float of their sign.
-float NarrowToFloat(double dValue)
-{
+float NarrowToFloat(double dValue) {
   if (std::isnan(dValue)) {
     return NAN;
   }
@@ -41,16 +39,14 @@ float NarrowToFloat(double dValue)
 
 }  // namespace
 
-void WriteQuote(unsigned char *pBuffer, const Quote &quote)
-{
+void WriteQuote(unsigned char *pBuffer, const Quote &quote) {
   ByteWriter out(pBuffer, kQuoteBytes);
   out.Zero();
   out.F32(kQuoteReferenceOffset, NarrowToFloat(quote.dReference));
   out.F32(kQuoteLatestOffset, NarrowToFloat(quote.dLatest));
 }
 
-size_t WriteOrders(unsigned char *pBuffer, size_t nCapacity, const std::vector<BookOrder> &orders)
-{
+size_t WriteOrders(unsigned char *pBuffer, size_t nCapacity, const std::vector<BookOrder> &orders) {
   size_t nWritten = 0;
   for (const BookOrder &order : orders) {
     if (nCapacity - nWritten < kOrderRecordBytes) {

@@ -6,23 +6,20 @@ namespace varnel {
 
 LinkReceiver *LinkReceiver::s_pCurrent = nullptr;
 
-LinkReceiver::~LinkReceiver()
-{
+LinkReceiver::~LinkReceiver() {
   if (s_pCurrent == this) {
     s_pCurrent = nullptr;
   }
 }
 
-int CALLBACK LinkReceiver::Callback(LPCSTR, int, LPCSTR pszLink, int nLength, int, int, int)
-{
+int CALLBACK LinkReceiver::Callback(LPCSTR, int, LPCSTR pszLink, int nLength, int, int, int) {
   if (s_pCurrent) {
     s_pCurrent->Receive(pszLink, nLength);
   }
   return 0;
 }
 
-LinkVerdict LinkReceiver::Check(LPCSTR pszLink, size_t nText, int nLength, const std::string &strText) const
-{
+LinkVerdict LinkReceiver::Check(LPCSTR pszLink, size_t nText, int nLength, const std::string &strText) const {
   LinkVerdict verdict;
   HostLink link;
   if (!pszLink) {
@@ -42,8 +39,7 @@ LinkVerdict LinkReceiver::Check(LPCSTR pszLink, size_t nText, int nLength, const
   return verdict;
 }
 
-LinkVerdict LinkReceiver::Receive(LPCSTR pszLink, int nLength)
-{
+LinkVerdict LinkReceiver::Receive(LPCSTR pszLink, int nLength) {
   LinkRecord record;
   const size_t nText = pszLink ? strnlen(pszLink, kMaxLinkBytes + 1) : 0;
   if (pszLink) {

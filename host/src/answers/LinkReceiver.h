@@ -19,12 +19,12 @@ namespace varnel {
 constexpr size_t kMaxLinkBytes = 4096;
 
 struct LinkRecord {
-  std::string strText; // the link as received, cut at kMaxLinkBytes
+  std::string strText;  // the link as received, cut at kMaxLinkBytes
   LinkVerdict verdict;
 };
 
 class LinkReceiver {
-public:
+ public:
   using Handler = std::function<LinkVerdict(const HostLink &)>;
 
   explicit LinkReceiver(std::string strPrefix = VARNEL_DEFAULT_LINK_PREFIX) : m_strPrefix(std::move(strPrefix)) {}
@@ -45,7 +45,7 @@ public:
   // link is refused as unhandled.
   LinkVerdict Receive(LPCSTR pszLink, int nLength);
 
-private:
+ private:
   LinkVerdict Check(LPCSTR pszLink, size_t nText, int nLength, const std::string &strText) const;
 
   std::string m_strPrefix;

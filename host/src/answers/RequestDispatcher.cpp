@@ -10,21 +10,18 @@ namespace varnel {
 
 RequestDispatcher *RequestDispatcher::s_pCurrent = nullptr;
 
-RequestDispatcher::~RequestDispatcher()
-{
+RequestDispatcher::~RequestDispatcher() {
   if (s_pCurrent == this) {
     s_pCurrent = nullptr;
   }
 }
 
 int CALLBACK RequestDispatcher::Callback(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
-                                         HostReserved7, HostReserved7, int, int)
-{
+                                         HostReserved7, HostReserved7, int, int) {
   return s_pCurrent ? s_pCurrent->Answer(pszCode, nMarket, nRequest, pBuffer, nMode) : 0;
 }
 
-int RequestDispatcher::Answer(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode)
-{
+int RequestDispatcher::Answer(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode) {
   RequestRecord record;
   // A code longer than any contract's is kept cut at 11 bytes: it names no
   // contract, and nothing past the 11th byte is read.
@@ -38,10 +35,10 @@ int RequestDispatcher::Answer(LPCSTR pszCode, short nMarket, int nRequest, void 
 
   unsigned char *pBytes = static_cast<unsigned char *>(pBuffer);
   switch (nRequest) {
-  case kRequestContractList: record.nResult = AnswerContractList(pBytes, nMode); break;
-  case kRequestQuote: record.nResult = AnswerQuote(record.strCode, nMarket, pBytes, nMode); break;
-  case kRequestArbOrders: record.nResult = AnswerOrders(pBytes, nMode); break;
-  default: record.nResult = 0; break;
+    case kRequestContractList: record.nResult = AnswerContractList(pBytes, nMode); break;
+    case kRequestQuote: record.nResult = AnswerQuote(record.strCode, nMarket, pBytes, nMode); break;
+    case kRequestArbOrders: record.nResult = AnswerOrders(pBytes, nMode); break;
+    default: record.nResult = 0; break;
   }
   if (m_observer) {
     m_observer(record);
@@ -49,8 +46,7 @@ int RequestDispatcher::Answer(LPCSTR pszCode, short nMarket, int nRequest, void 
   return record.nResult;
 }
 
-int RequestDispatcher::AnswerContractList(unsigned char *pBuffer, int nMode)
-{
+int RequestDispatcher::AnswerContractList(unsigned char *pBuffer, int nMode) {
   if (m_bListFails) {
     return 0;
   }
@@ -64,8 +60,7 @@ int RequestDispatcher::AnswerContractList(unsigned char *pBuffer, int nMode)
   return static_cast<int>(kContractListBytes);
 }
 
-int RequestDispatcher::AnswerQuote(const std::string &strCode, int16_t nMarket, unsigned char *pBuffer, int nMode)
-{
+int RequestDispatcher::AnswerQuote(const std::string &strCode, int16_t nMarket, unsigned char *pBuffer, int nMode) {
   const Quote *pQuote = m_market.QuoteOf(strCode, nMarket);
   if (!pQuote) {
     return 0;
@@ -80,8 +75,7 @@ int RequestDispatcher::AnswerQuote(const std::string &strCode, int16_t nMarket, 
   return static_cast<int>(kQuoteBytes);
 }
 
-int RequestDispatcher::AnswerOrders(unsigned char *pBuffer, int nMode)
-{
+int RequestDispatcher::AnswerOrders(unsigned char *pBuffer, int nMode) {
   if (nMode == kModeSize) {
     m_book.Reprice(m_market);
     const size_t nMaxOrders = static_cast<size_t>(INT_MAX) / kOrderRecordBytes;

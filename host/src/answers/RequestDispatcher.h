@@ -22,7 +22,7 @@
 namespace varnel {
 
 struct RequestRecord {
-  std::string strCode; // the code argument, cut at its NUL or at 11 bytes
+  std::string strCode;  // the code argument, cut at its NUL or at 11 bytes
   int16_t nMarket = 0;
   int nRequest = 0;
   int nMode = 0;
@@ -31,7 +31,7 @@ struct RequestRecord {
 };
 
 class RequestDispatcher {
-public:
+ public:
   RequestDispatcher(Market &market, OrderBook &book) : m_market(market), m_book(book) {}
   ~RequestDispatcher();
   RequestDispatcher(const RequestDispatcher &) = delete;
@@ -57,7 +57,7 @@ public:
   // Called after every request with what was asked and answered.
   void SetObserver(std::function<void(const RequestRecord &)> observer) { m_observer = std::move(observer); }
 
-private:
+ private:
   int AnswerContractList(unsigned char *pBuffer, int nMode);
   int AnswerQuote(const std::string &strCode, int16_t nMarket, unsigned char *pBuffer, int nMode);
   int AnswerOrders(unsigned char *pBuffer, int nMode);

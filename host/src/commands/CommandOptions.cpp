@@ -23,8 +23,7 @@ std::string Quoted(const std::string &strValue) { return "'" + strValue + "'"; }
 
 // A validator that takes what `accepts` takes and otherwise says, in
 // words, what the value should have been.
-CLI::Validator Rule(std::function<bool(const std::string &)> accepts, const std::string &strWanted)
-{
+CLI::Validator Rule(std::function<bool(const std::string &)> accepts, const std::string &strWanted) {
   return CLI::Validator(
       [accepts, strWanted](std::string &strValue) {
         return accepts(strValue) ? std::string() : Quoted(strValue) + " is not " + strWanted;
@@ -32,8 +31,7 @@ CLI::Validator Rule(std::function<bool(const std::string &)> accepts, const std:
       "", "");
 }
 
-CLI::Validator IntegerIn(int64_t nMin, int64_t nMax, const std::string &strWanted)
-{
+CLI::Validator IntegerIn(int64_t nMin, int64_t nMax, const std::string &strWanted) {
   return Rule(
       [nMin, nMax](const std::string &strValue) {
         int64_t n = 0;
@@ -42,8 +40,7 @@ CLI::Validator IntegerIn(int64_t nMin, int64_t nMax, const std::string &strWante
       strWanted);
 }
 
-CLI::Validator OneOf(std::vector<std::string> values, const std::string &strWanted)
-{
+CLI::Validator OneOf(std::vector<std::string> values, const std::string &strWanted) {
   return Rule(
       [values](const std::string &strValue) {
         for (const std::string &strAllowed : values) {
@@ -54,8 +51,7 @@ CLI::Validator OneOf(std::vector<std::string> values, const std::string &strWant
       strWanted);
 }
 
-bool ParseSize(const std::string &strValue, int &nWidth, int &nHeight)
-{
+bool ParseSize(const std::string &strValue, int &nWidth, int &nHeight) {
   const size_t nX = strValue.find('x');
   if (nX == std::string::npos) {
     return false;
@@ -77,40 +73,41 @@ struct OptionTable {
   std::string strSize;
   std::string strScheme;
 
-  void Add(CLI::App &app, unsigned nAllowed)
-  {
-    Value(app, nAllowed, kOptPlugin, "--plugin", args.strPlugin,
-          "PATH", "the plug-in (default: ZR_Arbitrage.so beside varnel)");
+  void Add(CLI::App &app, unsigned nAllowed) {
+    Value(app, nAllowed, kOptPlugin, "--plugin", args.strPlugin, "PATH",
+          "the plug-in (default: ZR_Arbitrage.so beside varnel)");
     Value(app, nAllowed, kOptOut, "--out", args.strOut, "FILE.png", "where the picture goes",
           Rule([](const std::string &s) { return !s.empty(); }, "a file name"));
-    Value(app, nAllowed, kOptSize, "--size", strSize,
-          "WxH", "the screen, 64x64 to 8192x8192, at most 2^24 pixels (default 1280x800)",
-          Rule([](const std::string &s) { int w = 0, h = 0; return ParseSize(s, w, h); },
-               "WIDTHxHEIGHT from 64x64 to 8192x8192 of at most 16777216 pixels"));
-    Value(app, nAllowed, kOptScheme, "--scheme", strScheme,
-          "dark|light", "the colours; both red for a rise, green for a fall (default dark)",
+    Value(app, nAllowed, kOptSize, "--size", strSize, "WxH",
+          "the screen, 64x64 to 8192x8192, at most 2^24 pixels (default 1280x800)",
+          Rule(
+              [](const std::string &s) {
+                int w = 0, h = 0;
+                return ParseSize(s, w, h);
+              },
+              "WIDTHxHEIGHT from 64x64 to 8192x8192 of at most 16777216 pixels"));
+    Value(app, nAllowed, kOptScheme, "--scheme", strScheme, "dark|light",
+          "the colours; both red for a rise, green for a fall (default dark)",
           OneOf({"dark", "light"}, "dark or light"));
-    Value(app, nAllowed, kOptContracts, "--contracts", args.nContracts,
-          "4|5", "the contract list: a five- or six-wide matrix (default 5)",
-          OneOf({"4", "5"}, "4 or 5"));
+    Value(app, nAllowed, kOptContracts, "--contracts", args.nContracts, "4|5",
+          "the contract list: a five- or six-wide matrix (default 5)", OneOf({"4", "5"}, "4 or 5"));
     Value(app, nAllowed, kOptOrders, "--orders", args.nOrders, "N", "sample orders in the book, 0 to 200 (default 6)",
           IntegerIn(0, 200, "a count from 0 to 200"));
     Value(app, nAllowed, kOptSeed, "--seed", args.nSeed, "S", "the market's random walk, 0 to 2^63-1 (default 1)",
           IntegerIn(0, INT64_MAX, "a seed from 0 to 9223372036854775807"));
     Value(app, nAllowed, kOptRate, "--rate", args.nRate, "R", "quote ticks a second, 0 (none) to 100 (default 2)",
           IntegerIn(0, 100, "a rate from 0 to 100 quotes a second"));
-    Value(app, nAllowed, kOptReplay, "--replay", args.strReplay,
-          "FILE.csv", "quotes from a replay file at the quote ticks");
+    Value(app, nAllowed, kOptReplay, "--replay", args.strReplay, "FILE.csv",
+          "quotes from a replay file at the quote ticks");
     Value(app, nAllowed, kOptSlots, "--slots", args.nSlots, "N", "slots shown, 1 to 9 (default 2)",
           IntegerIn(1, 9, "a slot count from 1 to 9"));
-    Value(app, nAllowed, kOptScale, "--scale", args.nScale,
-          "1|2", "every pixel shown this many times as large (default 1)",
-          OneOf({"1", "2"}, "1 or 2"));
-    Value(app, nAllowed, kOptFrames, "--frames", args.nFrames,
-          "N", "present N frames (fewer once the screen is still), save the last to --out, end",
+    Value(app, nAllowed, kOptScale, "--scale", args.nScale, "1|2",
+          "every pixel shown this many times as large (default 1)", OneOf({"1", "2"}, "1 or 2"));
+    Value(app, nAllowed, kOptFrames, "--frames", args.nFrames, "N",
+          "present N frames (fewer once the screen is still), save the last to --out, end",
           IntegerIn(1, 100000, "a frame count from 1 to 100000"));
-    Value(app, nAllowed, kOptMeasure, "--measure", args.nMeasureSeconds,
-          "SECONDS", "run this long, then print frames a second and CPU used (1 to 3600)",
+    Value(app, nAllowed, kOptMeasure, "--measure", args.nMeasureSeconds, "SECONDS",
+          "run this long, then print frames a second and CPU used (1 to 3600)",
           IntegerIn(1, 3600, "a duration from 1 to 3600 seconds"));
     Flag(app, nAllowed, kOptSettings, "--settings", args.bSettings, "start from the saved settings (run always does)");
     Flag(app, nAllowed, kOptVerbose, "--verbose", args.bVerbose, "log every request, link and menu");
@@ -118,28 +115,32 @@ struct OptionTable {
 
   template <typename T>
   void Value(CLI::App &app, unsigned nAllowed, CommandOption bit, const char *pszName, T &value, const char *pszType,
-             const char *pszHelp, const CLI::Validator &check = CLI::Validator())
-  {
+             const char *pszHelp, const CLI::Validator &check = CLI::Validator()) {
     if ((nAllowed & bit) == 0) return;
     CLI::Option *pOption = app.add_option(pszName, value, pszHelp)->type_name(pszType)->check(check);
     pOption->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     pOption->each([this, bit](const std::string &) { args.nGiven |= bit; });
   }
 
-  void Flag(CLI::App &app, unsigned nAllowed, CommandOption bit, const char *pszName, bool &value, const char *pszHelp)
-  {
+  void Flag(CLI::App &app, unsigned nAllowed, CommandOption bit, const char *pszName, bool &value,
+            const char *pszHelp) {
     if ((nAllowed & bit) == 0) return;
-    app.add_flag_callback(pszName, [this, bit, &value] { value = true; args.nGiven |= bit; }, pszHelp)
+    app.add_flag_callback(
+           pszName,
+           [this, bit, &value] {
+             value = true;
+             args.nGiven |= bit;
+           },
+           pszHelp)
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   }
 };
 
-const unsigned kTerminalOptions = kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptRate |
-                                  kOptReplay | kOptVerbose;
+const unsigned kTerminalOptions =
+    kOptSize | kOptScheme | kOptContracts | kOptOrders | kOptSeed | kOptRate | kOptReplay | kOptVerbose;
 
 // One line from a parse error: CLI11's own words, with our option names.
-std::string ErrorLine(const CLI::ParseError &error)
-{
+std::string ErrorLine(const CLI::ParseError &error) {
   std::string strLine = error.what();
   const size_t nNewline = strLine.find('\n');
   if (nNewline != std::string::npos) strLine.erase(nNewline);
@@ -149,8 +150,7 @@ std::string ErrorLine(const CLI::ParseError &error)
 // The mistakes the parser words least clearly, found before it runs: an
 // option the command does not take, and an option given twice. Empty when
 // there is neither.
-std::string CheckOptionWords(const CLI::App &command, const std::vector<std::string> &words)
-{
+std::string CheckOptionWords(const CLI::App &command, const std::vector<std::string> &words) {
   std::vector<std::string> seen;
   for (const std::string &strWord : words) {
     if (strWord.size() < 3 || strWord.compare(0, 2, "--") != 0) continue;
@@ -168,16 +168,16 @@ std::string CheckOptionWords(const CLI::App &command, const std::vector<std::str
   return "";
 }
 
-} // namespace
+}  // namespace
 
 const char *VarnelVersion() { return VARNEL_VERSION; }
 
-int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::ostream &out, std::ostream &err)
-{
+int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::ostream &out, std::ostream &err) {
   args = CommandArgs();
-  CLI::App app("varnel, the terminal stand-in: loads the ZR_Arbitrage plug-in, answers its data requests from a "
-               "market of its own and shows its views",
-               "varnel");
+  CLI::App app(
+      "varnel, the terminal stand-in: loads the ZR_Arbitrage plug-in, answers its data requests from a "
+      "market of its own and shows its views",
+      "varnel");
   app.set_version_flag("--version", std::string("varnel ") + VARNEL_VERSION);
   app.require_subcommand(1);
   app.fallthrough(false);
@@ -253,4 +253,4 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
   return -1;
 }
 
-} // namespace varnel
+}  // namespace varnel

@@ -59,7 +59,7 @@ struct CommandArgs {
   std::string strOut;
   int nWidth = 1280;
   int nHeight = 800;
-  bool bLight = false; // --scheme light
+  bool bLight = false;  // --scheme light
   int nContracts = 5;
   int nOrders = 6;
   uint64_t nSeed = 1;
@@ -68,14 +68,14 @@ struct CommandArgs {
   bool bVerbose = false;
   bool bSettings = false;
   // From the saved settings only (the settings panel's choices).
-  bool bYaHei = false;  // the views' font: 微软雅黑 instead of 宋体
-  int nFontHeight = 12; // its character height in pixels
+  bool bYaHei = false;   // the views' font: 微软雅黑 instead of 宋体
+  int nFontHeight = 12;  // its character height in pixels
   int nScale = 1;
-  int nFrames = 0; // 0: until the window is closed
+  int nFrames = 0;  // 0: until the window is closed
   int nSlots = 2;
-  int nMeasureSeconds = 0; // 0: no measurement
-  std::string strPositional; // info and run: the plug-in; script: the scenario
-  unsigned nGiven = 0;       // the CommandOption bits given on the command line
+  int nMeasureSeconds = 0;    // 0: no measurement
+  std::string strPositional;  // info and run: the plug-in; script: the scenario
+  unsigned nGiven = 0;        // the CommandOption bits given on the command line
   bool Given(CommandOption option) const { return (nGiven & option) != 0; }
 };
 
@@ -95,4 +95,4 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
 // The version varnel prints for --version.
 const char *VarnelVersion();
 
-} // namespace varnel
+}  // namespace varnel

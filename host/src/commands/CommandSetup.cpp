@@ -7,21 +7,19 @@ namespace varnel {
 namespace {
 
 const char kSongTi[] = "\xCB\xCE\xCC\xE5";                 // 宋体
-const char kYaHei[] = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA"; // 微软雅黑
+const char kYaHei[] = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA";  // 微软雅黑
 
 template <typename T>
-void TakeChange(std::optional<T> &saved, const std::optional<T> &start, const std::optional<T> &now, bool &bAny)
-{
+void TakeChange(std::optional<T> &saved, const std::optional<T> &start, const std::optional<T> &now, bool &bAny) {
   if (start != now) {
     saved = now;
     bAny = true;
   }
 }
 
-} // namespace
+}  // namespace
 
-TerminalOptions MakeTerminalOptions(const CommandArgs &args)
-{
+TerminalOptions MakeTerminalOptions(const CommandArgs &args) {
   TerminalOptions options;
   options.strPlugin = args.strPlugin.empty() ? DefaultPluginPath() : args.strPlugin;
   options.nWidth = args.nWidth;
@@ -38,8 +36,7 @@ TerminalOptions MakeTerminalOptions(const CommandArgs &args)
   return options;
 }
 
-std::string DefaultPluginPath()
-{
+std::string DefaultPluginPath() {
   char szPath[4096] = {};
   const DWORD nLength = GetModuleFileNameA(NULL, szPath, sizeof szPath);
   std::string strPath(szPath, nLength < sizeof szPath ? nLength : 0);
@@ -47,8 +44,7 @@ std::string DefaultPluginPath()
   return (nSlash == std::string::npos ? std::string(".") : strPath.substr(0, nSlash)) + "/ZR_Arbitrage.so";
 }
 
-SavedSettings ApplySavedSettings(CommandArgs &args, const std::string &strCommand, std::ostream &err, bool &bDamaged)
-{
+SavedSettings ApplySavedSettings(CommandArgs &args, const std::string &strCommand, std::ostream &err, bool &bDamaged) {
   bDamaged = false;
   const std::string strPath = SettingsPath();
   SavedSettings saved;
@@ -75,8 +71,7 @@ SavedSettings ApplySavedSettings(CommandArgs &args, const std::string &strComman
   return saved;
 }
 
-SavedSettings SettingsOf(const CommandArgs &args)
-{
+SavedSettings SettingsOf(const CommandArgs &args) {
   SavedSettings settings;
   settings.bLight = args.bLight;
   settings.bYaHei = args.bYaHei;
@@ -89,15 +84,13 @@ SavedSettings SettingsOf(const CommandArgs &args)
   return settings;
 }
 
-SavedSettings SettingsOf(Terminal &terminal, int nSlots)
-{
+SavedSettings SettingsOf(Terminal &terminal, int nSlots) {
   const TerminalScheme &scheme = terminal.Scheme();
   SavedSettings settings;
   settings.bLight = scheme.clrBack == MakeScheme(SchemeKind::Light).clrBack;
   settings.bYaHei = scheme.strMatrixFace == kYaHei;
   settings.nFontHeight = -scheme.nMatrixHeight;
-  settings.nContracts =
-      terminal.Session().GetMarket().SelectedList() == ContractListKind::FourMonths ? 4 : 5;
+  settings.nContracts = terminal.Session().GetMarket().SelectedList() == ContractListKind::FourMonths ? 4 : 5;
   settings.nRate = terminal.QuoteRate();
   settings.nWidth = terminal.Width();
   settings.nHeight = terminal.Height();
@@ -106,8 +99,7 @@ SavedSettings SettingsOf(Terminal &terminal, int nSlots)
 }
 
 bool SaveChangedSettings(SavedSettings saved, const SavedSettings &start, const SavedSettings &now,
-                         std::string &strError)
-{
+                         std::string &strError) {
   bool bAny = false;
   TakeChange(saved.bLight, start.bLight, now.bLight, bAny);
   TakeChange(saved.bYaHei, start.bYaHei, now.bYaHei, bAny);
@@ -121,4 +113,4 @@ bool SaveChangedSettings(SavedSettings saved, const SavedSettings &start, const 
   return !bAny || strPath.empty() || WriteSettings(strPath, saved, strError);
 }
 
-} // namespace varnel
+}  // namespace varnel

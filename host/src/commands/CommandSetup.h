@@ -34,4 +34,4 @@ SavedSettings SettingsOf(Terminal &terminal, int nSlots);
 bool SaveChangedSettings(SavedSettings saved, const SavedSettings &start, const SavedSettings &now,
                          std::string &strError);
 
-} // namespace varnel
+}  // namespace varnel

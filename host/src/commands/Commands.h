@@ -26,4 +26,4 @@ int RunDesktopCommand(const CommandArgs &args, std::ostream &out, std::ostream &
 constexpr int kSnapshotQuoteRate = 2;
 constexpr int kSnapshotAdvanceMs = 1500;
 
-} // namespace varnel
+}  // namespace varnel

@@ -25,49 +25,40 @@ const char kFallbackSnapshot[] = "varnel-run.png";
 // The desktop's side of the terminal: input and pixels, the cursor, and
 // the panels the links open.
 class DesktopTerminal : public DesktopPort {
-public:
-  explicit DesktopTerminal(Terminal &terminal) : m_terminal(terminal)
-  {
-    m_hArrow = LoadCursorA(NULL, IDC_ARROW);
-  }
+ public:
+  explicit DesktopTerminal(Terminal &terminal) : m_terminal(terminal) { m_hArrow = LoadCursorA(NULL, IDC_ARROW); }
 
-  void Attach(Desktop *pDesktop)
-  {
+  void Attach(Desktop *pDesktop) {
     m_pDesktop = pDesktop;
     m_pDesk = std::make_unique<PanelDesk>(m_terminal, [this] { return m_pDesktop->PumpOnce(*this, -1); });
   }
 
-  void TakeDamage(std::vector<DesktopRect> &rects) override
-  {
+  void TakeDamage(std::vector<DesktopRect> &rects) override {
     for (const RECT &rc : m_terminal.TakeScreenDamage()) {
       rects.push_back(DesktopRect{rc.left, rc.top, rc.right, rc.bottom});
     }
   }
 
-  void ScreenSize(int &nWidth, int &nHeight) override
-  {
+  void ScreenSize(int &nWidth, int &nHeight) override {
     nWidth = m_terminal.Width();
     nHeight = m_terminal.Height();
   }
 
-  bool ReadScreenRect(const DesktopRect &rc, uint32_t *pPixels, int nStride) override
-  {
+  bool ReadScreenRect(const DesktopRect &rc, uint32_t *pPixels, int nStride) override {
     return m_terminal.ReadScreenRect(RECT{rc.left, rc.top, rc.right, rc.bottom}, pPixels, nStride);
   }
 
   int64_t MsUntilDue() override { return m_terminal.MsUntilDue(); }
 
   // The time from a quote tick falling due to the frame that shows it.
-  void FramePresented() override
-  {
+  void FramePresented() override {
     const int64_t nDueMs = m_terminal.TakeShownTickDueMs();
     if (nDueMs >= 0) {
       m_tickLatencies.push_back(static_cast<double>(GetTickCount()) - static_cast<double>(nDueMs));
     }
   }
 
-  void Key(DesktopKey key) override
-  {
+  void Key(DesktopKey key) override {
     if (key == DesktopKey::Escape && m_pDesk) m_pDesk->Dismiss();
   }
 
@@ -76,8 +67,7 @@ public:
   void Resize(int nWidth, int nHeight) override { m_terminal.Resize(nWidth, nHeight); }
   void MouseMove(int x, int y) override { m_terminal.MoveTo(x, y); }
 
-  void MouseButton(DesktopButton button, bool bDown, int) override
-  {
+  void MouseButton(DesktopButton button, bool bDown, int) override {
     // The platform makes double-clicks from two clicks itself.
     if (button == DesktopButton::Left) {
       m_terminal.Button(bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
@@ -86,14 +76,12 @@ public:
     }
   }
 
-  void Idle() override
-  {
+  void Idle() override {
     m_terminal.Idle();
     if (m_pDesk) m_pDesk->Idle();
   }
 
-  void CurrentCursor(uintptr_t nLastKey, DesktopCursor &cursor) override
-  {
+  void CurrentCursor(uintptr_t nLastKey, DesktopCursor &cursor) override {
     const HCURSOR hCursor = PlatGetCurrentCursor();
     cursor.nKey = hCursor == NULL || hCursor == m_hArrow ? 0 : reinterpret_cast<uintptr_t>(hCursor);
     if (cursor.nKey != 0 && cursor.nKey != nLastKey) {
@@ -103,12 +91,11 @@ public:
 
   std::string Title() override { return "varnel - " + m_terminal.StatusText(); }
 
-private:
+ private:
   // The cursor drawn over black and over white: pixels that stay put are
   // opaque, those that show the background are transparent, and those the
   // cursor inverts are shown black.
-  static void CursorImage(HCURSOR hCursor, DesktopCursor &cursor)
-  {
+  static void CursorImage(HCURSOR hCursor, DesktopCursor &cursor) {
     constexpr int kSize = 32;
     ICONINFO info = {};
     if (GetIconInfo(hCursor, &info)) {
@@ -155,15 +142,13 @@ private:
 };
 
 // The value below which nPercent of the sorted values lie.
-double Percentile(const std::vector<double> &sorted, int nPercent)
-{
+double Percentile(const std::vector<double> &sorted, int nPercent) {
   if (sorted.empty()) return 0.0;
   const size_t nAt = (sorted.size() - 1) * static_cast<size_t>(nPercent) / 100;
   return sorted[nAt];
 }
 
-void ShowSlots(Terminal &terminal, int nSlots)
-{
+void ShowSlots(Terminal &terminal, int nSlots) {
   terminal.MakeSlots(nSlots);
   for (int nSlot = 1; nSlot <= nSlots; ++nSlot) {
     terminal.ShowSlot(static_cast<uint32_t>(nSlot));
@@ -174,8 +159,7 @@ void ShowSlots(Terminal &terminal, int nSlots)
 // frames it presented and the CPU the whole process used (user and system
 // time of all its threads, the display libraries' included) per second of
 // wall time.
-bool Measure(Desktop &desktop, DesktopTerminal &port, const CommandArgs &args, std::ostream &out)
-{
+bool Measure(Desktop &desktop, DesktopTerminal &port, const CommandArgs &args, std::ostream &out) {
   const uint64_t nFramesBefore = desktop.FramesPresented();
   port.TickLatencies().clear();
   const ProcessTimes start = ReadProcessTimes();
@@ -207,8 +191,7 @@ bool Measure(Desktop &desktop, DesktopTerminal &port, const CommandArgs &args, s
 
 // The snapshot run prints the line about the fallback only once the
 // terminal has started, so a bad plug-in or replay is the one line shown.
-int WriteFallbackSnapshot(const CommandArgs &args, const std::string &strReason, std::ostream &out, std::ostream &err)
-{
+int WriteFallbackSnapshot(const CommandArgs &args, const std::string &strReason, std::ostream &out, std::ostream &err) {
   const std::string strOut = args.strOut.empty() ? kFallbackSnapshot : args.strOut;
   TerminalOptions options = MakeTerminalOptions(args);
   options.session.nQuotesPerSecond = kSnapshotQuoteRate;
@@ -228,8 +211,7 @@ int WriteFallbackSnapshot(const CommandArgs &args, const std::string &strReason,
   return kExitDone;
 }
 
-int SavePresented(Desktop &desktop, const std::string &strPath, std::ostream &err)
-{
+int SavePresented(Desktop &desktop, const std::string &strPath, std::ostream &err) {
   std::vector<uint32_t> pixels;
   int nWidth = 0, nHeight = 0;
   if (!desktop.ReadPresented(pixels, nWidth, nHeight)) {
@@ -244,10 +226,9 @@ int SavePresented(Desktop &desktop, const std::string &strPath, std::ostream &er
   return kExitDone;
 }
 
-} // namespace
+}  // namespace
 
-int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err)
-{
+int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err) {
   CommandArgs args = argsGiven;
   bool bSettingsDamaged = false;
   const SavedSettings saved = ApplySavedSettings(args, "run", err, bSettingsDamaged);
@@ -309,4 +290,4 @@ int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostr
   return args.strOut.empty() ? kExitDone : SavePresented(*pDesktop, args.strOut, err);
 }
 
-} // namespace varnel
+}  // namespace varnel

@@ -5,8 +5,7 @@
 
 namespace varnel {
 
-int RunScriptCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err)
-{
+int RunScriptCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err) {
   // Saved settings only when asked: the same command line gives the same
   // picture on every machine.
   CommandArgs args = argsGiven;
@@ -26,14 +25,14 @@ int RunScriptCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostre
   }
   ScriptRunner runner(terminal, strPath);
   switch (runner.Run(commands, strError)) {
-  case ScriptResult::Passed:
-    out << "varnel: " << strPath << ": " << commands.size() << " commands passed\n";
-    return kExitDone;
-  case ScriptResult::NoView: err << "varnel script: " << strError << "\n"; return kExitNoView;
-  case ScriptResult::Failed: break;
+    case ScriptResult::Passed:
+      out << "varnel: " << strPath << ": " << commands.size() << " commands passed\n";
+      return kExitDone;
+    case ScriptResult::NoView: err << "varnel script: " << strError << "\n"; return kExitNoView;
+    case ScriptResult::Failed: break;
   }
   err << "varnel script: " << strError << "\n";
   return kExitFailed;
 }
 
-} // namespace varnel
+}  // namespace varnel

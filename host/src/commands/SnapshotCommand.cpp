@@ -3,8 +3,7 @@
 
 namespace varnel {
 
-int RunSnapshotCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err)
-{
+int RunSnapshotCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostream &err) {
   // Saved settings only when asked: the same command line gives the same
   // picture on every machine.
   CommandArgs args = argsGiven;
@@ -35,4 +34,4 @@ int RunSnapshotCommand(const CommandArgs &argsGiven, std::ostream &out, std::ost
   return kExitDone;
 }
 
-} // namespace varnel
+}  // namespace varnel

@@ -34,7 +34,7 @@ struct DesktopRect {
 };
 
 class DesktopPort {
-public:
+ public:
   virtual ~DesktopPort() = default;
   // The screen rectangles that may have changed since the last call (the
   // whole screen at first and after a resize).
@@ -65,7 +65,7 @@ public:
 };
 
 class Desktop {
-public:
+ public:
   virtual ~Desktop() = default;
   // One turn: waits for the window's next event or until the terminal has
   // something due (at most nMaxWaitMs; -1: no limit), handles the events,
@@ -93,4 +93,4 @@ std::unique_ptr<Desktop> OpenDesktop(int &nWidth, int &nHeight, int nScale, std:
 constexpr int kMinDesktopWidth = 480;
 constexpr int kMinDesktopHeight = 320;
 
-} // namespace varnel
+}  // namespace varnel

@@ -4,10 +4,9 @@
 
 namespace varnel {
 
-std::unique_ptr<Desktop> OpenDesktop(int &, int &, int, std::string &strError)
-{
+std::unique_ptr<Desktop> OpenDesktop(int &, int &, int, std::string &strError) {
   strError = "no display (this varnel was built without the desktop window)";
   return nullptr;
 }
 
-} // namespace varnel
+}  // namespace varnel

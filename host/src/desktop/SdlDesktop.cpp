@@ -25,19 +25,17 @@ namespace {
 constexpr uint32_t kNotShown = 0xFF000000u;
 
 class SdlDesktop : public Desktop {
-public:
+ public:
   SdlDesktop(SDL_Window *pWindow, int nScale) : m_pWindow(pWindow), m_nScale(nScale) {}
 
-  ~SdlDesktop() override
-  {
+  ~SdlDesktop() override {
     if (m_pShown) SDL_FreeSurface(m_pShown);
     if (m_pCursor) SDL_FreeCursor(m_pCursor);
     SDL_DestroyWindow(m_pWindow);
     SDL_Quit();
   }
 
-  bool PumpOnce(DesktopPort &port, int nMaxWaitMs) override
-  {
+  bool PumpOnce(DesktopPort &port, int nMaxWaitMs) override {
     if (m_bClosed) {
       return false;
     }
@@ -73,8 +71,7 @@ public:
 
   uint64_t FramesPresented() const override { return m_nFrames; }
 
-  bool ReadPresented(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) override
-  {
+  bool ReadPresented(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) override {
     SDL_Surface *pWindowSurface = SDL_GetWindowSurface(m_pWindow);
     if (pWindowSurface == nullptr) {
       return false;
@@ -88,56 +85,54 @@ public:
     pixels.resize(static_cast<size_t>(nWidth) * nHeight);
     SDL_LockSurface(pCopy);
     for (int y = 0; y < nHeight; ++y) {
-      std::memcpy(&pixels[static_cast<size_t>(y) * nWidth], static_cast<const Uint8 *>(pCopy->pixels) + y * pCopy->pitch,
-                  static_cast<size_t>(nWidth) * 4);
+      std::memcpy(&pixels[static_cast<size_t>(y) * nWidth],
+                  static_cast<const Uint8 *>(pCopy->pixels) + y * pCopy->pitch, static_cast<size_t>(nWidth) * 4);
     }
     SDL_UnlockSurface(pCopy);
     SDL_FreeSurface(pCopy);
     return nWidth > 0 && nHeight > 0;
   }
 
-private:
-  bool Handle(const SDL_Event &event, DesktopPort &port)
-  {
+ private:
+  bool Handle(const SDL_Event &event, DesktopPort &port) {
     switch (event.type) {
-    case SDL_QUIT: return false;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        port.Resize(event.window.data1 / m_nScale, event.window.data2 / m_nScale);
-      } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        m_bExposed = true;
-      }
-      return true;
-    case SDL_KEYDOWN: {
-      const SDL_Keycode key = event.key.keysym.sym;
-      if ((event.key.keysym.mod & KMOD_CTRL) != 0 && (key == SDLK_q || key == SDLK_w)) {
-        return false;
-      }
-      if (key == SDLK_ESCAPE) {
-        port.Key(DesktopKey::Escape);
-      }
-      return true;
-    }
-    case SDL_MOUSEMOTION: port.MouseMove(event.motion.x / m_nScale, event.motion.y / m_nScale); return true;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) {
+      case SDL_QUIT: return false;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          port.Resize(event.window.data1 / m_nScale, event.window.data2 / m_nScale);
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          m_bExposed = true;
+        }
+        return true;
+      case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if ((event.key.keysym.mod & KMOD_CTRL) != 0 && (key == SDLK_q || key == SDLK_w)) {
+          return false;
+        }
+        if (key == SDLK_ESCAPE) {
+          port.Key(DesktopKey::Escape);
+        }
         return true;
       }
-      port.MouseMove(event.button.x / m_nScale, event.button.y / m_nScale);
-      port.MouseButton(event.button.button == SDL_BUTTON_LEFT ? DesktopButton::Left : DesktopButton::Right,
-                       event.type == SDL_MOUSEBUTTONDOWN, event.button.clicks);
-      return true;
-    }
-    default: return true;
+      case SDL_MOUSEMOTION: port.MouseMove(event.motion.x / m_nScale, event.motion.y / m_nScale); return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) {
+          return true;
+        }
+        port.MouseMove(event.button.x / m_nScale, event.button.y / m_nScale);
+        port.MouseButton(event.button.button == SDL_BUTTON_LEFT ? DesktopButton::Left : DesktopButton::Right,
+                         event.type == SDL_MOUSEBUTTONDOWN, event.button.clicks);
+        return true;
+      }
+      default: return true;
     }
   }
 
   // Keeps m_pShown, a copy of what the window shows, at the screen's size.
   // A new window surface (after a resize) or a new screen size shows
   // nothing yet: all of the screen is damage.
-  bool PrepareSurfaces(SDL_Surface *pWindowSurface, int nWidth, int nHeight)
-  {
+  bool PrepareSurfaces(SDL_Surface *pWindowSurface, int nWidth, int nHeight) {
     const bool bNewWindowSurface = pWindowSurface != m_pWindowSurface || pWindowSurface->w != m_nSurfaceWidth ||
                                    pWindowSurface->h != m_nSurfaceHeight;
     if (m_pShown == nullptr || m_pShown->w != nWidth || m_pShown->h != nHeight || bNewWindowSurface) {
@@ -162,8 +157,7 @@ private:
 
   // Copies into m_pShown the part of rc whose pixels differ from what is
   // shown; false when none does. rcChanged receives the changed part.
-  bool TakeChanged(DesktopPort &port, const DesktopRect &rc, SDL_Rect &rcChanged)
-  {
+  bool TakeChanged(DesktopPort &port, const DesktopRect &rc, SDL_Rect &rcChanged) {
     const int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
     m_composed.resize(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight));
     if (!port.ReadScreenRect(rc, m_composed.data(), nWidth)) return false;
@@ -189,15 +183,13 @@ private:
     return true;
   }
 
-  uint32_t *ShownRow(int y)
-  {
+  uint32_t *ShownRow(int y) {
     Uint8 *pRow = static_cast<Uint8 *>(m_pShown->pixels) + static_cast<size_t>(y) * m_pShown->pitch;
     return reinterpret_cast<uint32_t *>(pRow);
   }
 
   // Presents what changed; true when a frame of changed pixels went out.
-  bool Present(DesktopPort &port)
-  {
+  bool Present(DesktopPort &port) {
     m_damage.clear();
     port.TakeDamage(m_damage);
     if (m_damage.empty() && !m_bExposed && m_pShown != nullptr) {
@@ -244,8 +236,7 @@ private:
     return bFrame;
   }
 
-  void UpdateCursor(DesktopPort &port)
-  {
+  void UpdateCursor(DesktopPort &port) {
     DesktopCursor cursor;
     port.CurrentCursor(m_nCursorKey, cursor);
     if (cursor.nKey == m_nCursorKey && m_pCursor != nullptr) {
@@ -253,8 +244,8 @@ private:
     }
     SDL_Cursor *pCursor = nullptr;
     if (cursor.nKey != 0 && !cursor.argb.empty()) {
-      SDL_Surface *pSurface = SDL_CreateRGBSurfaceWithFormatFrom(cursor.argb.data(), cursor.nWidth, cursor.nHeight,
-                                                                 32, cursor.nWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Surface *pSurface = SDL_CreateRGBSurfaceWithFormatFrom(cursor.argb.data(), cursor.nWidth, cursor.nHeight, 32,
+                                                                 cursor.nWidth * 4, SDL_PIXELFORMAT_ARGB8888);
       if (pSurface) {
         SDL_Surface *pScaled = pSurface;
         if (m_nScale > 1) {
@@ -300,20 +291,18 @@ private:
   bool m_bClosed = false;
 };
 
-} // namespace
+}  // namespace
 
 namespace {
 
-std::string EnvOrEmpty(const char *pszName)
-{
+std::string EnvOrEmpty(const char *pszName) {
   const char *psz = std::getenv(pszName);
   return psz ? psz : "";
 }
 
 // The window's icon: a small spread matrix, rises red and falls green on
 // the dark background of the views. ARGB rows top down.
-SDL_Surface *MakeIcon()
-{
+SDL_Surface *MakeIcon() {
   constexpr int kSize = 32;
   SDL_Surface *pIcon = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
   if (pIcon == nullptr) return nullptr;
@@ -330,10 +319,9 @@ SDL_Surface *MakeIcon()
   return pIcon;
 }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<Desktop> OpenDesktop(int &nWidth, int &nHeight, int nScale, std::string &strError)
-{
+std::unique_ptr<Desktop> OpenDesktop(int &nWidth, int &nHeight, int nScale, std::string &strError) {
   // SDL falls back to drivers that show nothing (dummy, offscreen, a
   // console); only a display server counts, unless the user picked a driver.
   const std::string strDisplay = EnvOrEmpty("DISPLAY"), strWayland = EnvOrEmpty("WAYLAND_DISPLAY");
@@ -376,4 +364,4 @@ std::unique_ptr<Desktop> OpenDesktop(int &nWidth, int &nHeight, int nScale, std:
   return std::make_unique<SdlDesktop>(pWindow, nScale);
 }
 
-} // namespace varnel
+}  // namespace varnel

@@ -5,8 +5,7 @@ namespace varnel {
 namespace {
 
 Contract MakeContract(const char *pszCode, int16_t nMarket, double dTick, double dMultiplier, int nRefTicks,
-                      uint8_t nTrailing)
-{
+                      uint8_t nTrailing) {
   Contract contract;
   contract.strCode = pszCode;
   contract.nMarket = nMarket;
@@ -19,16 +18,13 @@ Contract MakeContract(const char *pszCode, int16_t nMarket, double dTick, double
 
 }  // namespace
 
-std::vector<Contract> BuiltInContracts(ContractListKind kind)
-{
+std::vector<Contract> BuiltInContracts(ContractListKind kind) {
   if (kind == ContractListKind::FiveMonths) {
     // The spot month comes first in the answer but carries the trailing mark,
     // so the plug-in shows it after the four later months.
     return {
-        MakeContract("vx2412", 30, 1.0, 10.0, 3508, 1),
-        MakeContract("vx2501", 30, 1.0, 10.0, 3521, 0),
-        MakeContract("vx2503", 30, 1.0, 10.0, 3536, 0),
-        MakeContract("vx2505", 30, 1.0, 10.0, 3547, 0),
+        MakeContract("vx2412", 30, 1.0, 10.0, 3508, 1), MakeContract("vx2501", 30, 1.0, 10.0, 3521, 0),
+        MakeContract("vx2503", 30, 1.0, 10.0, 3536, 0), MakeContract("vx2505", 30, 1.0, 10.0, 3547, 0),
         MakeContract("vx2509", 30, 1.0, 10.0, 3562, 0),
     };
   }

@@ -7,8 +7,7 @@ namespace varnel {
 Market::Market(uint64_t nSeed)
     : m_fiveMonths(BuiltInContracts(ContractListKind::FiveMonths)),
       m_fourMonths(BuiltInContracts(ContractListKind::FourMonths)),
-      m_random(nSeed)
-{
+      m_random(nSeed) {
   for (const auto *pList : {&m_fiveMonths, &m_fourMonths}) {
     for (const Contract &contract : *pList) {
       Entry entry;
@@ -21,20 +20,17 @@ Market::Market(uint64_t nSeed)
   }
 }
 
-bool Market::SelectList(ContractListKind kind)
-{
+bool Market::SelectList(ContractListKind kind) {
   const bool bChanged = kind != m_kind;
   m_kind = kind;
   return bChanged;
 }
 
-const std::vector<Contract> &Market::ListedContracts() const
-{
+const std::vector<Contract> &Market::ListedContracts() const {
   return m_kind == ContractListKind::FiveMonths ? m_fiveMonths : m_fourMonths;
 }
 
-Market::Entry *Market::FindEntry(std::string_view code)
-{
+Market::Entry *Market::FindEntry(std::string_view code) {
   for (Entry &entry : m_entries) {
     if (entry.contract.strCode == code) {
       return &entry;
@@ -43,31 +39,26 @@ Market::Entry *Market::FindEntry(std::string_view code)
   return nullptr;
 }
 
-const Market::Entry *Market::FindEntry(std::string_view code) const
-{
+const Market::Entry *Market::FindEntry(std::string_view code) const {
   return const_cast<Market *>(this)->FindEntry(code);
 }
 
-const Contract *Market::Find(std::string_view code, int16_t nMarket) const
-{
+const Contract *Market::Find(std::string_view code, int16_t nMarket) const {
   const Entry *pEntry = FindEntry(code);
   return pEntry && pEntry->contract.nMarket == nMarket ? &pEntry->contract : nullptr;
 }
 
-const Contract *Market::FindByCode(std::string_view code) const
-{
+const Contract *Market::FindByCode(std::string_view code) const {
   const Entry *pEntry = FindEntry(code);
   return pEntry ? &pEntry->contract : nullptr;
 }
 
-const Quote *Market::QuoteOf(std::string_view code, int16_t nMarket) const
-{
+const Quote *Market::QuoteOf(std::string_view code, int16_t nMarket) const {
   const Entry *pEntry = FindEntry(code);
   return pEntry && pEntry->contract.nMarket == nMarket ? &pEntry->quote : nullptr;
 }
 
-bool Market::PriceOf(std::string_view code, double &dPrice) const
-{
+bool Market::PriceOf(std::string_view code, double &dPrice) const {
   const Entry *pEntry = FindEntry(code);
   if (!pEntry) {
     return false;
@@ -76,8 +67,7 @@ bool Market::PriceOf(std::string_view code, double &dPrice) const
   return true;
 }
 
-void Market::Step()
-{
+void Market::Step() {
   for (Entry &entry : m_entries) {
     const int64_t nRef = std::llround(entry.contract.dReference / entry.contract.dTickSize);
     const int64_t nBand = nRef / 20 > 0 ? nRef / 20 : 1;
@@ -90,8 +80,7 @@ void Market::Step()
   }
 }
 
-bool Market::SetQuote(std::string_view code, double dLatest, double dReference)
-{
+bool Market::SetQuote(std::string_view code, double dLatest, double dReference) {
   Entry *pEntry = FindEntry(code);
   if (!pEntry) {
     return false;

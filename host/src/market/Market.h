@@ -17,7 +17,7 @@
 namespace varnel {
 
 class Market {
-public:
+ public:
   explicit Market(uint64_t nSeed = 1);
 
   // The list that request 116 answers with. Returns true when it changed.
@@ -43,11 +43,11 @@ public:
   // tick grid). Returns false for an unknown code.
   bool SetQuote(std::string_view code, double dLatest, double dReference);
 
-private:
+ private:
   struct Entry {
     Contract contract;
     Quote quote;
-    int64_t nLastTicks = 0; // the walk's position, the latest price in ticks
+    int64_t nLastTicks = 0;  // the walk's position, the latest price in ticks
   };
 
   Entry *FindEntry(std::string_view code);
@@ -55,7 +55,7 @@ private:
 
   std::vector<Contract> m_fiveMonths;
   std::vector<Contract> m_fourMonths;
-  std::vector<Entry> m_entries; // both lists, five months first
+  std::vector<Entry> m_entries;  // both lists, five months first
   ContractListKind m_kind = ContractListKind::FiveMonths;
   SeededRandom m_random;
 };

@@ -6,8 +6,7 @@
 
 namespace varnel {
 
-PriceHistory::PriceHistory()
-{
+PriceHistory::PriceHistory() {
   for (ContractListKind kind : {ContractListKind::FiveMonths, ContractListKind::FourMonths}) {
     for (const Contract &contract : BuiltInContracts(kind)) {
       if (std::find(m_codes.begin(), m_codes.end(), contract.strCode) == m_codes.end()) {
@@ -17,17 +16,15 @@ PriceHistory::PriceHistory()
   }
 }
 
-int PriceHistory::CodeIndex(const std::string &strCode) const
-{
+int PriceHistory::CodeIndex(const std::string &strCode) const {
   const auto it = std::find(m_codes.begin(), m_codes.end(), strCode);
   return it == m_codes.end() ? -1 : static_cast<int>(it - m_codes.begin());
 }
 
-void PriceHistory::Record(const Market &market, int64_t nTimeMs)
-{
+void PriceHistory::Record(const Market &market, int64_t nTimeMs) {
   Sample sample;
   if (m_samples.size() >= kMaxSamples) {
-    sample = std::move(m_samples.front()); // its buffer serves again
+    sample = std::move(m_samples.front());  // its buffer serves again
     m_samples.pop_front();
   }
   sample.nTimeMs = nTimeMs;
@@ -42,8 +39,7 @@ void PriceHistory::Record(const Market &market, int64_t nTimeMs)
   ++m_nRecorded;
 }
 
-std::vector<SpreadPoint> PriceHistory::Spread(const std::string &strShortCode, const std::string &strLongCode) const
-{
+std::vector<SpreadPoint> PriceHistory::Spread(const std::string &strShortCode, const std::string &strLongCode) const {
   std::vector<SpreadPoint> points;
   const int nShort = CodeIndex(strShortCode), nLong = CodeIndex(strLongCode);
   if (nShort < 0 || nLong < 0) {
@@ -59,4 +55,4 @@ std::vector<SpreadPoint> PriceHistory::Spread(const std::string &strShortCode, c
   return points;
 }
 
-} // namespace varnel
+}  // namespace varnel

@@ -15,11 +15,11 @@ namespace varnel {
 
 struct SpreadPoint {
   int64_t nTimeMs = 0;
-  double dSpread = 0.0; // short leg's price minus long leg's price
+  double dSpread = 0.0;  // short leg's price minus long leg's price
 };
 
 class PriceHistory {
-public:
+ public:
   static constexpr size_t kMaxSamples = 20000;
 
   PriceHistory();
@@ -33,17 +33,17 @@ public:
   size_t Size() const { return m_samples.size(); }
   uint64_t Recorded() const { return m_nRecorded; }
 
-private:
+ private:
   struct Sample {
     int64_t nTimeMs = 0;
-    std::vector<double> prices; // by m_codes; NaN where there was no price
+    std::vector<double> prices;  // by m_codes; NaN where there was no price
   };
 
   int CodeIndex(const std::string &strCode) const;
 
-  std::vector<std::string> m_codes; // the contracts of both lists, each once
+  std::vector<std::string> m_codes;  // the contracts of both lists, each once
   std::deque<Sample> m_samples;
   uint64_t m_nRecorded = 0;
 };
 
-} // namespace varnel
+}  // namespace varnel

@@ -7,12 +7,11 @@
 namespace varnel {
 
 class QuoteSchedule {
-public:
+ public:
   // nTicksPerSecond from 1 to 1000; anything else stops the quotes.
   explicit QuoteSchedule(int nTicksPerSecond = 2, int64_t nStartMs = 0) { Reset(nTicksPerSecond, nStartMs); }
 
-  void Reset(int nTicksPerSecond, int64_t nStartMs)
-  {
+  void Reset(int nTicksPerSecond, int64_t nStartMs) {
     m_nIntervalMs = nTicksPerSecond >= 1 && nTicksPerSecond <= 1000 ? 1000 / nTicksPerSecond : 0;
     m_nNextMs = nStartMs + m_nIntervalMs;
   }
@@ -24,8 +23,7 @@ public:
   // The ticks that fell due up to nNowMs and were not yet counted. After a
   // long pause at most nMaxTicks are reported and the rest are skipped, so
   // a stalled terminal does not replay a burst of stale quotes.
-  int TakeDue(int64_t nNowMs, int nMaxTicks = 10)
-  {
+  int TakeDue(int64_t nNowMs, int nMaxTicks = 10) {
     if (m_nIntervalMs == 0 || nNowMs < m_nNextMs) {
       return 0;
     }
@@ -34,7 +32,7 @@ public:
     return nDue > nMaxTicks ? nMaxTicks : static_cast<int>(nDue);
   }
 
-private:
+ private:
   int64_t m_nIntervalMs = 0;
   int64_t m_nNextMs = 0;
 };

@@ -14,8 +14,7 @@ namespace {
 // value well inside float32, the width of the quote answer.
 constexpr double kMaxReplayPrice = 1e9;
 
-bool ParseTimeOfDay(std::string_view text, int32_t &nMs)
-{
+bool ParseTimeOfDay(std::string_view text, int32_t &nMs) {
   // HH:MM:SS with an optional .mmm (exactly three digits).
   if (text.size() != 8 && text.size() != 12) {
     return false;
@@ -46,8 +45,7 @@ struct Fields {
   size_t nCount = 0;
 };
 
-Fields SplitFields(std::string_view line)
-{
+Fields SplitFields(std::string_view line) {
   Fields fields;
   size_t nStart = 0;
   for (;;) {
@@ -64,8 +62,7 @@ Fields SplitFields(std::string_view line)
   }
 }
 
-std::string_view Trim(std::string_view text)
-{
+std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
     text.remove_prefix(1);
   }
@@ -77,8 +74,7 @@ std::string_view Trim(std::string_view text)
 
 }  // namespace
 
-bool ReplaySource::LoadFile(const std::string &strPath, std::string &strError)
-{
+bool ReplaySource::LoadFile(const std::string &strPath, std::string &strError) {
   std::ifstream in(strPath, std::ios::binary);
   if (!in) {
     strError = EchoText(strPath) + ": cannot open the replay file";
@@ -87,8 +83,7 @@ bool ReplaySource::LoadFile(const std::string &strPath, std::string &strError)
   return Load(in, strPath, strError);
 }
 
-uint32_t ReplaySource::CodeIndex(std::string_view code)
-{
+uint32_t ReplaySource::CodeIndex(std::string_view code) {
   for (size_t i = m_codes.size(); i-- > 0;) {
     if (m_codes[i] == code) return static_cast<uint32_t>(i);
   }
@@ -96,8 +91,7 @@ uint32_t ReplaySource::CodeIndex(std::string_view code)
   return static_cast<uint32_t>(m_codes.size() - 1);
 }
 
-bool ReplaySource::Load(std::istream &in, const std::string &strName, std::string &strError)
-{
+bool ReplaySource::Load(std::istream &in, const std::string &strName, std::string &strError) {
   m_strName = strName;
   m_quotes.clear();
   m_codes.clear();
@@ -167,8 +161,7 @@ bool ReplaySource::Load(std::istream &in, const std::string &strName, std::strin
   return true;
 }
 
-bool ReplaySource::CheckContracts(const Market &market, std::string &strError) const
-{
+bool ReplaySource::CheckContracts(const Market &market, std::string &strError) const {
   std::vector<bool> known(m_codes.size());
   for (size_t i = 0; i < m_codes.size(); ++i) known[i] = market.FindByCode(m_codes[i]) != nullptr;
   for (const ReplayQuote &quote : m_quotes) {
@@ -189,8 +182,7 @@ bool ReplaySource::CheckContracts(const Market &market, std::string &strError) c
   return false;
 }
 
-size_t ReplaySource::ApplyDue(Market &market, int64_t nElapsedMs)
-{
+size_t ReplaySource::ApplyDue(Market &market, int64_t nElapsedMs) {
   size_t nApplied = 0;
   while (m_nNext < m_quotes.size() && m_quotes[m_nNext].nTimeMs - m_quotes.front().nTimeMs <= nElapsedMs) {
     const ReplayQuote &quote = m_quotes[m_nNext++];

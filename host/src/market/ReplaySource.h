@@ -25,15 +25,15 @@
 namespace varnel {
 
 struct ReplayQuote {
-  int32_t nLine = 0;   // line in the file, from 1
-  int32_t nTimeMs = 0; // milliseconds since midnight
-  uint32_t nCode = 0;  // index into ReplaySource::Codes()
+  int32_t nLine = 0;    // line in the file, from 1
+  int32_t nTimeMs = 0;  // milliseconds since midnight
+  uint32_t nCode = 0;   // index into ReplaySource::Codes()
   double dLatest = 0.0;
   double dReference = 0.0;
 };
 
 class ReplaySource {
-public:
+ public:
   // Reads a whole file. On failure returns false and sets strError to one line
   // "NAME:LINE: reason" (for an unreadable file "NAME: reason").
   bool LoadFile(const std::string &strPath, std::string &strError);
@@ -54,7 +54,7 @@ public:
   const std::vector<std::string> &Codes() const { return m_codes; }
   const std::string &CodeOf(const ReplayQuote &quote) const { return m_codes[quote.nCode]; }
 
-private:
+ private:
   uint32_t CodeIndex(std::string_view code);
 
   std::string m_strName;

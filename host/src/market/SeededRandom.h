@@ -8,11 +8,10 @@
 namespace varnel {
 
 class SeededRandom {
-public:
+ public:
   explicit SeededRandom(uint64_t nSeed) : m_nState(nSeed) {}
 
-  uint64_t Next()
-  {
+  uint64_t Next() {
     uint64_t z = (m_nState += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -20,13 +19,12 @@ public:
   }
 
   // A value in [nLow, nHigh]; the bias of the modulo is below 2^-60.
-  int Between(int nLow, int nHigh)
-  {
+  int Between(int nLow, int nHigh) {
     const uint64_t nSpan = static_cast<uint64_t>(static_cast<int64_t>(nHigh) - nLow) + 1;
     return static_cast<int>(nLow + static_cast<int64_t>(Next() % nSpan));
   }
 
-private:
+ private:
   uint64_t m_nState;
 };
 

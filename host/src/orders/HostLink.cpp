@@ -10,8 +10,7 @@ namespace varnel {
 
 namespace {
 
-bool ParseMarketAndCode(std::string_view text, int16_t &nMarket, std::string &strCode)
-{
+bool ParseMarketAndCode(std::string_view text, int16_t &nMarket, std::string &strCode) {
   const size_t nHash = text.find('#');
   if (nHash == std::string_view::npos) {
     return false;
@@ -29,8 +28,7 @@ bool ParseMarketAndCode(std::string_view text, int16_t &nMarket, std::string &st
   return true;
 }
 
-bool ParseOrderNumber(std::string_view text, int32_t &nNumber)
-{
+bool ParseOrderNumber(std::string_view text, int32_t &nNumber) {
   int64_t nValue = 0;
   if (!ParseCanonicalInt(text, INT32_MIN, INT32_MAX, nValue)) {
     return false;
@@ -41,8 +39,7 @@ bool ParseOrderNumber(std::string_view text, int32_t &nNumber)
 
 }  // namespace
 
-bool ParseHostLink(std::string_view text, std::string_view prefix, HostLink &link, std::string &strReason)
-{
+bool ParseHostLink(std::string_view text, std::string_view prefix, HostLink &link, std::string &strReason) {
   if (text.find('\0') != std::string_view::npos) {
     strReason = "link holds a NUL byte";
     return false;

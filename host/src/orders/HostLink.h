@@ -13,10 +13,10 @@ enum class HostLinkKind { Finish, Cancel, PairAnalysis, Settings };
 
 struct HostLink {
   HostLinkKind kind = HostLinkKind::Settings;
-  int32_t nNumber = 0;        // Finish, Cancel: the arbitrage number
-  int16_t nShortMarket = 0;   // PairAnalysis: the column contract, the short leg
+  int32_t nNumber = 0;       // Finish, Cancel: the arbitrage number
+  int16_t nShortMarket = 0;  // PairAnalysis: the column contract, the short leg
   std::string strShortCode;
-  int16_t nLongMarket = 0;    // PairAnalysis: the row contract, the long leg
+  int16_t nLongMarket = 0;  // PairAnalysis: the row contract, the long leg
   std::string strLongCode;
 };
 

@@ -4,13 +4,9 @@ namespace varnel {
 
 namespace {
 
-bool IsLive(ArbState state)
-{
-  return state != ArbState::Closed && state != ArbState::Cancelled;
-}
+bool IsLive(ArbState state) { return state != ArbState::Closed && state != ArbState::Cancelled; }
 
-bool SpreadOf(const Market &market, const BookOrder &order, double &dSpread)
-{
+bool SpreadOf(const Market &market, const BookOrder &order, double &dSpread) {
   double dLong = 0.0, dShort = 0.0;
   if (!market.PriceOf(order.strLongCode, dLong) || !market.PriceOf(order.strShortCode, dShort)) {
     return false;
@@ -21,8 +17,7 @@ bool SpreadOf(const Market &market, const BookOrder &order, double &dSpread)
 
 }  // namespace
 
-BookOrder *OrderBook::FindOrder(int32_t nNumber)
-{
+BookOrder *OrderBook::FindOrder(int32_t nNumber) {
   for (BookOrder &order : m_orders) {
     if (order.nNumber == nNumber) {
       return &order;
@@ -31,14 +26,10 @@ BookOrder *OrderBook::FindOrder(int32_t nNumber)
   return nullptr;
 }
 
-const BookOrder *OrderBook::Find(int32_t nNumber) const
-{
-  return const_cast<OrderBook *>(this)->FindOrder(nNumber);
-}
+const BookOrder *OrderBook::Find(int32_t nNumber) const { return const_cast<OrderBook *>(this)->FindOrder(nNumber); }
 
 int32_t OrderBook::Open(const Market &market, const std::string &strLongCode, const std::string &strShortCode,
-                        int nLots, bool bLongLegFirst, int64_t nNowMs)
-{
+                        int nLots, bool bLongLegFirst, int64_t nNowMs) {
   const Contract *pLong = market.FindByCode(strLongCode);
   if (!pLong || !market.FindByCode(strShortCode) || nLots <= 0) {
     return 0;
@@ -63,8 +54,7 @@ int32_t OrderBook::Open(const Market &market, const std::string &strLongCode, co
   return order.nNumber;
 }
 
-bool OrderBook::Add(const BookOrder &order)
-{
+bool OrderBook::Add(const BookOrder &order) {
   if (FindOrder(order.nNumber)) {
     return false;
   }
@@ -75,8 +65,7 @@ bool OrderBook::Add(const BookOrder &order)
   return true;
 }
 
-LinkVerdict OrderBook::Act(const HostLink &link, int64_t nNowMs)
-{
+LinkVerdict OrderBook::Act(const HostLink &link, int64_t nNowMs) {
   LinkVerdict verdict;
   if (link.kind != HostLinkKind::Finish && link.kind != HostLinkKind::Cancel) {
     verdict.strReason = "not an order link";
@@ -114,8 +103,7 @@ LinkVerdict OrderBook::Act(const HostLink &link, int64_t nNowMs)
   return verdict;
 }
 
-void OrderBook::Advance(int64_t nNowMs)
-{
+void OrderBook::Advance(int64_t nNowMs) {
   for (BookOrder &order : m_orders) {
     if (order.bPending && order.nDueMs <= nNowMs) {
       order.state = order.dueState;
@@ -124,8 +112,7 @@ void OrderBook::Advance(int64_t nNowMs)
   }
 }
 
-void OrderBook::Reprice(const Market &market)
-{
+void OrderBook::Reprice(const Market &market) {
   for (BookOrder &order : m_orders) {
     double dSpread = 0.0;
     if (IsLive(order.state) && SpreadOf(market, order, dSpread)) {

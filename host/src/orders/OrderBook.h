@@ -33,11 +33,11 @@ struct OrderTiming {
 
 struct LinkVerdict {
   bool bAccepted = false;
-  std::string strReason; // why it was refused, or what it started
+  std::string strReason;  // why it was refused, or what it started
 };
 
 class OrderBook {
-public:
+ public:
   explicit OrderBook(OrderTiming timing = OrderTiming()) : m_timing(timing) {}
 
   // Opens an order for a pair of the market's contracts at the current
@@ -65,11 +65,11 @@ public:
   const std::vector<BookOrder> &Orders() const { return m_orders; }
   const BookOrder *Find(int32_t nNumber) const;
 
-private:
+ private:
   BookOrder *FindOrder(int32_t nNumber);
 
   OrderTiming m_timing;
-  std::vector<BookOrder> m_orders; // in the order they were placed
+  std::vector<BookOrder> m_orders;  // in the order they were placed
   int32_t m_nNextNumber = 1001;
 };
 

@@ -7,25 +7,29 @@ namespace varnel {
 namespace {
 
 // Where an order in a state of change goes, and after how long.
-void ScheduleChange(BookOrder &order, const OrderTiming &timing, int64_t nNowMs)
-{
+void ScheduleChange(BookOrder &order, const OrderTiming &timing, int64_t nNowMs) {
   switch (order.state) {
-  case ArbState::Opening: order.dueState = ArbState::Opened; order.nDueMs = nNowMs + timing.nOpenDelayMs; break;
-  case ArbState::Closing: order.dueState = ArbState::Closed; order.nDueMs = nNowMs + timing.nCloseDelayMs; break;
-  case ArbState::Cancelling:
-    order.dueState = ArbState::Cancelled;
-    order.nDueMs = nNowMs + timing.nCancelDelayMs;
-    break;
-  default: return;
+    case ArbState::Opening:
+      order.dueState = ArbState::Opened;
+      order.nDueMs = nNowMs + timing.nOpenDelayMs;
+      break;
+    case ArbState::Closing:
+      order.dueState = ArbState::Closed;
+      order.nDueMs = nNowMs + timing.nCloseDelayMs;
+      break;
+    case ArbState::Cancelling:
+      order.dueState = ArbState::Cancelled;
+      order.nDueMs = nNowMs + timing.nCancelDelayMs;
+      break;
+    default: return;
   }
   order.bPending = true;
 }
 
-} // namespace
+}  // namespace
 
 void AddSampleOrders(OrderBook &book, const Market &market, int nCount, uint64_t nSeed, const OrderTiming &timing,
-                     int64_t nNowMs)
-{
+                     int64_t nNowMs) {
   const std::vector<Contract> &contracts = market.ListedContracts();
   const int nContracts = static_cast<int>(contracts.size());
   if (nContracts < 2 || nCount <= 0) {

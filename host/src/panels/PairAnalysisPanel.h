@@ -14,7 +14,7 @@
 namespace varnel {
 
 class PairAnalysisPanel : public PanelWindow {
-public:
+ public:
   static constexpr int kWidth = 460;
   static constexpr int kHeight = 280;
 
@@ -30,11 +30,11 @@ public:
   // the series' range filling the height. Empty for fewer than 2 points.
   static std::vector<POINT> ChartPoints(const std::vector<SpreadPoint> &series, const RECT &rcChart);
 
-protected:
+ protected:
   void OnPaint(HDC hdc, const RECT &rcClient) override;
   void OnMouse(UINT message, POINT pt) override;
 
-private:
+ private:
   static RECT OpenButton();
   static RECT CloseButton();
 
@@ -44,4 +44,4 @@ private:
   std::string m_strNote;
 };
 
-} // namespace varnel
+}  // namespace varnel

@@ -7,23 +7,20 @@
 
 namespace varnel {
 
-PanelDesk::PanelDesk(Terminal &terminal, MenuStep step) : m_terminal(terminal), m_step(std::move(step))
-{
+PanelDesk::PanelDesk(Terminal &terminal, MenuStep step) : m_terminal(terminal), m_step(std::move(step)) {
   m_nHistorySeen = m_terminal.History().Recorded();
   m_terminal.SetMenuChooser([this](const MenuRequest &request) { return ChooseFromMenu(request); });
   m_terminal.SetPanelOpener([this](const HostLink &link) { m_pending.push_back(link); });
 }
 
-PanelDesk::~PanelDesk()
-{
+PanelDesk::~PanelDesk() {
   m_terminal.SetMenuChooser(nullptr);
   m_terminal.SetPanelOpener(nullptr);
 }
 
-UINT PanelDesk::ChooseFromMenu(const MenuRequest &request)
-{
+UINT PanelDesk::ChooseFromMenu(const MenuRequest &request) {
   if (m_pMenu != nullptr) {
-    return 0; // one menu at a time, as TrackPopupMenu
+    return 0;  // one menu at a time, as TrackPopupMenu
   }
   PopupMenuWindow menu(request);
   if (!menu.Open(m_terminal.Width(), m_terminal.Height())) {
@@ -40,8 +37,7 @@ UINT PanelDesk::ChooseFromMenu(const MenuRequest &request)
   return menu.Done() ? menu.Chosen() : 0;
 }
 
-void PanelDesk::Idle()
-{
+void PanelDesk::Idle() {
   OpenPendingPanels();
   const uint64_t nHistory = m_terminal.History().Recorded();
   for (auto it = m_panels.begin(); it != m_panels.end();) {
@@ -58,8 +54,7 @@ void PanelDesk::Idle()
   m_terminal.Pump();
 }
 
-void PanelDesk::Dismiss()
-{
+void PanelDesk::Dismiss() {
   if (m_pMenu != nullptr) {
     m_pMenu->Dismiss();
     return;
@@ -72,8 +67,7 @@ void PanelDesk::Dismiss()
   }
 }
 
-void PanelDesk::OpenPendingPanels()
-{
+void PanelDesk::OpenPendingPanels() {
   while (!m_pending.empty()) {
     const HostLink link = m_pending.front();
     m_pending.erase(m_pending.begin());
@@ -100,4 +94,4 @@ void PanelDesk::OpenPendingPanels()
   }
 }
 
-} // namespace varnel
+}  // namespace varnel

@@ -20,7 +20,7 @@
 namespace varnel {
 
 class PanelDesk {
-public:
+ public:
   // False from the step ends an open menu without a choice.
   using MenuStep = std::function<bool()>;
 
@@ -43,7 +43,7 @@ public:
   // The popup menu while its loop runs, else null.
   const PopupMenuWindow *OpenMenu() const { return m_pMenu; }
 
-private:
+ private:
   UINT ChooseFromMenu(const MenuRequest &request);
   void OpenPendingPanels();
 
@@ -55,4 +55,4 @@ private:
   PopupMenuWindow *m_pMenu = nullptr;
 };
 
-} // namespace varnel
+}  // namespace varnel

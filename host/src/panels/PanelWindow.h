@@ -11,7 +11,7 @@
 namespace varnel {
 
 class PanelWindow {
-public:
+ public:
   PanelWindow() = default;
   virtual ~PanelWindow();
   PanelWindow(const PanelWindow &) = delete;
@@ -27,7 +27,7 @@ public:
   // Puts the window above the terminal's other windows.
   void BringToFront() { SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
-protected:
+ protected:
   virtual void OnPaint(HDC hdc, const RECT &rcClient) = 0;
   // WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, ... at a client point.
   virtual void OnMouse(UINT message, POINT pt) = 0;
@@ -37,11 +37,11 @@ protected:
   static void Frame(HDC hdc, const RECT &rc, COLORREF clr);
   static void Text(HDC hdc, const RECT &rc, const std::string &strText, COLORREF clr, UINT nFormat);
 
-private:
+ private:
   static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND m_hWnd = NULL;
   bool m_bClosed = false;
 };
 
-} // namespace varnel
+}  // namespace varnel

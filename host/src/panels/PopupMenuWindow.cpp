@@ -2,8 +2,7 @@
 
 namespace varnel {
 
-RECT PopupMenuWindow::Placement(const MenuRequest &request, int nScreenWidth, int nScreenHeight)
-{
+RECT PopupMenuWindow::Placement(const MenuRequest &request, int nScreenWidth, int nScreenHeight) {
   const int nHeight = static_cast<int>(request.items.size()) * kItemHeight + 2;
   int x = request.ptScreen.x;
   int y = request.ptScreen.y;
@@ -24,8 +23,7 @@ RECT PopupMenuWindow::Placement(const MenuRequest &request, int nScreenWidth, in
   return RECT{x, y, x + kWidth, y + nHeight};
 }
 
-bool PopupMenuWindow::Open(int nScreenWidth, int nScreenHeight)
-{
+bool PopupMenuWindow::Open(int nScreenWidth, int nScreenHeight) {
   if (!Create(Placement(m_request, nScreenWidth, nScreenHeight))) {
     return false;
   }
@@ -33,8 +31,7 @@ bool PopupMenuWindow::Open(int nScreenWidth, int nScreenHeight)
   return true;
 }
 
-int PopupMenuWindow::ItemAt(POINT pt) const
-{
+int PopupMenuWindow::ItemAt(POINT pt) const {
   RECT rc;
   GetClientRect(Handle(), &rc);
   if (!PtInRect(&rc, pt) || pt.y < 1) {
@@ -44,8 +41,7 @@ int PopupMenuWindow::ItemAt(POINT pt) const
   return nItem < static_cast<int>(m_request.items.size()) ? nItem : -1;
 }
 
-void PopupMenuWindow::OnPaint(HDC hdc, const RECT &rcClient)
-{
+void PopupMenuWindow::OnPaint(HDC hdc, const RECT &rcClient) {
   Fill(hdc, rcClient, RGB(240, 240, 240));
   Frame(hdc, rcClient, RGB(120, 120, 120));
   for (size_t i = 0; i < m_request.items.size(); ++i) {
@@ -60,8 +56,7 @@ void PopupMenuWindow::OnPaint(HDC hdc, const RECT &rcClient)
   }
 }
 
-void PopupMenuWindow::OnMouse(UINT message, POINT pt)
-{
+void PopupMenuWindow::OnMouse(UINT message, POINT pt) {
   const int nItem = ItemAt(pt);
   if (message == WM_MOUSEMOVE && nItem != m_nHot) {
     m_nHot = nItem;
@@ -74,4 +69,4 @@ void PopupMenuWindow::OnMouse(UINT message, POINT pt)
   }
 }
 
-} // namespace varnel
+}  // namespace varnel

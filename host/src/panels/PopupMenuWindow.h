@@ -9,7 +9,7 @@
 namespace varnel {
 
 class PopupMenuWindow : public PanelWindow {
-public:
+ public:
   static constexpr int kItemHeight = 22;
   static constexpr int kWidth = 120;
 
@@ -22,14 +22,17 @@ public:
   bool Open(int nScreenWidth, int nScreenHeight);
   bool Done() const { return m_bDone || IsClosed(); }
   // Ends the menu without a choice (Escape).
-  void Dismiss() { m_bDone = true; m_nChosen = 0; }
+  void Dismiss() {
+    m_bDone = true;
+    m_nChosen = 0;
+  }
   UINT Chosen() const { return m_nChosen; }
 
-protected:
+ protected:
   void OnPaint(HDC hdc, const RECT &rcClient) override;
   void OnMouse(UINT message, POINT pt) override;
 
-private:
+ private:
   int ItemAt(POINT pt) const;
 
   MenuRequest m_request;
@@ -38,4 +41,4 @@ private:
   UINT m_nChosen = 0;
 };
 
-} // namespace varnel
+}  // namespace varnel

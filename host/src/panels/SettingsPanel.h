@@ -13,24 +13,24 @@
 namespace varnel {
 
 class SettingsPanel : public PanelWindow {
-public:
+ public:
   static constexpr int kWidth = 420;
   static constexpr int kRowHeight = 30;
 
   explicit SettingsPanel(Terminal &terminal);
   bool Open(int x, int y);
 
-protected:
+ protected:
   void OnPaint(HDC hdc, const RECT &rcClient) override;
   void OnMouse(UINT message, POINT pt) override;
 
-private:
+ private:
   struct Choice {
-    std::string strLabel; // GBK
+    std::string strLabel;  // GBK
     int nValue;
   };
   struct Row {
-    std::string strLabel; // GBK
+    std::string strLabel;  // GBK
     std::vector<Choice> choices;
   };
 
@@ -44,4 +44,4 @@ private:
   std::vector<Row> m_rows;
 };
 
-} // namespace varnel
+}  // namespace varnel

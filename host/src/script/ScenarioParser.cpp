@@ -17,8 +17,7 @@ constexpr int64_t kMaxSteps = 100000;
 constexpr int64_t kMaxAdvanceMs = 24LL * 3600 * 1000;
 constexpr double kMaxPrice = 1e9;
 
-std::vector<std::string_view> SplitWords(std::string_view line)
-{
+std::vector<std::string_view> SplitWords(std::string_view line) {
   std::vector<std::string_view> words;
   size_t i = 0;
   while (i < line.size()) {
@@ -39,14 +38,11 @@ std::vector<std::string_view> SplitWords(std::string_view line)
 
 // Reads the words of one line into a command; on failure sets strReason.
 class LineParser {
-public:
+ public:
   LineParser(const std::vector<std::string_view> &words, ScenarioCommand &command, std::string &strReason)
-      : m_words(words), m_command(command), m_strReason(strReason)
-  {
-  }
+      : m_words(words), m_command(command), m_strReason(strReason) {}
 
-  bool Parse()
-  {
+  bool Parse() {
     const std::string_view verb = m_words[0];
     if (verb == "show") return Show();
     if (verb == "arrange") return Arrange();
@@ -63,23 +59,20 @@ public:
     return Fail("unknown command '" + TextExcerpt(verb) + "'");
   }
 
-private:
-  bool Fail(const std::string &strReason)
-  {
+ private:
+  bool Fail(const std::string &strReason) {
     m_strReason = strReason;
     return false;
   }
 
-  bool Arity(size_t nMin, size_t nMax, const char *pszUsage)
-  {
+  bool Arity(size_t nMin, size_t nMax, const char *pszUsage) {
     if (m_words.size() < nMin || m_words.size() > nMax) {
       return Fail(std::string("usage: ") + pszUsage);
     }
     return true;
   }
 
-  bool Integer(size_t nWord, int64_t nMin, int64_t nMax, const char *pszWhat, int64_t &nOut)
-  {
+  bool Integer(size_t nWord, int64_t nMin, int64_t nMax, const char *pszWhat, int64_t &nOut) {
     if (!ParseDecimalInt(m_words[nWord], nMin, nMax, nOut)) {
       return Fail(std::string("bad ") + pszWhat + " '" + TextExcerpt(m_words[nWord]) + "' (want " +
                   std::to_string(nMin) + " to " + std::to_string(nMax) + ")");
@@ -87,8 +80,7 @@ private:
     return true;
   }
 
-  bool Slot(size_t nWord)
-  {
+  bool Slot(size_t nWord) {
     int64_t nSlot = 0;
     if (!Integer(nWord, 1, UINT32_MAX, "slot", nSlot)) {
       return false;
@@ -97,14 +89,12 @@ private:
     return true;
   }
 
-  bool Show()
-  {
+  bool Show() {
     m_command.verb = ScenarioVerb::Show;
     return Arity(2, 2, "show SLOT") && Slot(1);
   }
 
-  bool Arrange()
-  {
+  bool Arrange() {
     m_command.verb = ScenarioVerb::Arrange;
     int64_t nWidth = 0, nHeight = 0;
     if (!Arity(4, 4, "arrange SLOT WIDTH HEIGHT") || !Slot(1) || !Integer(2, 0, kMaxExtent, "width", nWidth) ||
@@ -116,8 +106,7 @@ private:
     return true;
   }
 
-  bool Quote()
-  {
+  bool Quote() {
     if (!Arity(1, 4, "quote [STEPS] or quote CODE LATEST [REFERENCE]")) {
       return false;
     }
@@ -147,8 +136,7 @@ private:
     return true;
   }
 
-  bool Reload()
-  {
+  bool Reload() {
     m_command.verb = ScenarioVerb::Reload;
     if (!Arity(1, 2, "reload [4|5]")) {
       return false;
@@ -162,8 +150,7 @@ private:
     return true;
   }
 
-  bool Advance()
-  {
+  bool Advance() {
     m_command.verb = ScenarioVerb::Advance;
     if (!Arity(2, 2, "advance DURATION (250, 250ms or 3s)")) {
       return false;
@@ -184,8 +171,7 @@ private:
     return true;
   }
 
-  bool Pointer(ScenarioVerb verb)
-  {
+  bool Pointer(ScenarioVerb verb) {
     m_command.verb = verb;
     int64_t nX = 0, nY = 0;
     if (!Arity(3, 4, "move|click|dblclick|rclick X Y [@SLOT]") ||
@@ -207,8 +193,7 @@ private:
     return true;
   }
 
-  bool Menu()
-  {
+  bool Menu() {
     m_command.verb = ScenarioVerb::Menu;
     if (!Arity(2, 2, "menu ID|none")) {
       return false;
@@ -225,8 +210,7 @@ private:
     return true;
   }
 
-  bool Snapshot()
-  {
+  bool Snapshot() {
     m_command.verb = ScenarioVerb::Snapshot;
     if (!Arity(2, 2, "snapshot FILE")) {
       return false;
@@ -235,8 +219,7 @@ private:
     return true;
   }
 
-  bool Expect()
-  {
+  bool Expect() {
     if (m_words.size() < 2 || (m_words[1] != "link" && m_words[1] != "requests")) {
       return Fail("usage: expect link PATH|none or expect requests R[*N]...|none");
     }
@@ -284,8 +267,7 @@ private:
 }  // namespace
 
 bool ParseScenario(std::istream &in, const std::string &strName, std::vector<ScenarioCommand> &commands,
-                   std::string &strError)
-{
+                   std::string &strError) {
   commands.clear();
   std::string strLine;
   int nLine = 0;
@@ -313,8 +295,7 @@ bool ParseScenario(std::istream &in, const std::string &strName, std::vector<Sce
   return true;
 }
 
-bool ParseScenarioFile(const std::string &strPath, std::vector<ScenarioCommand> &commands, std::string &strError)
-{
+bool ParseScenarioFile(const std::string &strPath, std::vector<ScenarioCommand> &commands, std::string &strError) {
   std::ifstream in(strPath, std::ios::binary);
   if (!in) {
     strError = strPath + ": cannot open the scenario file";

@@ -4,8 +4,7 @@ namespace varnel {
 
 namespace {
 
-std::string JoinLinks(const std::vector<std::string> &links, size_t nFrom)
-{
+std::string JoinLinks(const std::vector<std::string> &links, size_t nFrom) {
   if (nFrom >= links.size()) {
     return "none";
   }
@@ -16,10 +15,9 @@ std::string JoinLinks(const std::vector<std::string> &links, size_t nFrom)
   return strText;
 }
 
-} // namespace
+}  // namespace
 
-std::string FormatRequests(const std::vector<int> &codes)
-{
+std::string FormatRequests(const std::vector<int> &codes) {
   if (codes.empty()) {
     return "none";
   }
@@ -38,8 +36,7 @@ std::string FormatRequests(const std::vector<int> &codes)
   return strText;
 }
 
-ScriptResult ScriptRunner::Run(const std::vector<ScenarioCommand> &commands, std::string &strError)
-{
+ScriptResult ScriptRunner::Run(const std::vector<ScenarioCommand> &commands, std::string &strError) {
   for (const ScenarioCommand &command : commands) {
     std::string strReason;
     int nLine = command.nLine;
@@ -59,65 +56,63 @@ ScriptResult ScriptRunner::Run(const std::vector<ScenarioCommand> &commands, std
   return ScriptResult::Passed;
 }
 
-bool ScriptRunner::Execute(const ScenarioCommand &command, std::string &strReason)
-{
+bool ScriptRunner::Execute(const ScenarioCommand &command, std::string &strReason) {
   switch (command.verb) {
-  case ScenarioVerb::Show:
-    if (m_terminal.ShowSlot(command.nSlot) == 0) {
-      m_bNoView = true;
-      strReason = "the plug-in shows no view in slot " + std::to_string(command.nSlot) +
-                  " (ZR_ShowModule returned 0)";
-      return false;
+    case ScenarioVerb::Show:
+      if (m_terminal.ShowSlot(command.nSlot) == 0) {
+        m_bNoView = true;
+        strReason =
+            "the plug-in shows no view in slot " + std::to_string(command.nSlot) + " (ZR_ShowModule returned 0)";
+        return false;
+      }
+      return true;
+    case ScenarioVerb::Arrange:
+      if (!m_terminal.HasSlot(command.nSlot)) {
+        strReason = "slot " + std::to_string(command.nSlot) + " was never shown";
+        return false;
+      }
+      m_terminal.ArrangeSlot(command.nSlot, command.nWidth, command.nHeight);
+      return true;
+    case ScenarioVerb::QuoteSteps: m_terminal.QuoteSteps(command.nSteps); return true;
+    case ScenarioVerb::QuoteSet: {
+      double dReference = command.dReference;
+      const Market &market = m_terminal.Session().GetMarket();
+      const Contract *pContract = market.FindByCode(command.strCode);
+      if (pContract == nullptr) {
+        strReason = "no contract " + command.strCode + " in the market";
+        return false;
+      }
+      if (!command.bHasReference) {
+        dReference = market.QuoteOf(pContract->strCode, pContract->nMarket)->dReference;
+      }
+      m_terminal.SetQuote(command.strCode, command.dLatest, dReference);
+      return true;
     }
-    return true;
-  case ScenarioVerb::Arrange:
-    if (!m_terminal.HasSlot(command.nSlot)) {
-      strReason = "slot " + std::to_string(command.nSlot) + " was never shown";
-      return false;
+    case ScenarioVerb::Reload: {
+      const ContractListKind kind =
+          command.nContracts == 4 ? ContractListKind::FourMonths : ContractListKind::FiveMonths;
+      m_terminal.Reload(command.nContracts != 0 ? &kind : nullptr);
+      return true;
     }
-    m_terminal.ArrangeSlot(command.nSlot, command.nWidth, command.nHeight);
-    return true;
-  case ScenarioVerb::QuoteSteps: m_terminal.QuoteSteps(command.nSteps); return true;
-  case ScenarioVerb::QuoteSet: {
-    double dReference = command.dReference;
-    const Market &market = m_terminal.Session().GetMarket();
-    const Contract *pContract = market.FindByCode(command.strCode);
-    if (pContract == nullptr) {
-      strReason = "no contract " + command.strCode + " in the market";
-      return false;
-    }
-    if (!command.bHasReference) {
-      dReference = market.QuoteOf(pContract->strCode, pContract->nMarket)->dReference;
-    }
-    m_terminal.SetQuote(command.strCode, command.dLatest, dReference);
-    return true;
-  }
-  case ScenarioVerb::Reload: {
-    const ContractListKind kind =
-        command.nContracts == 4 ? ContractListKind::FourMonths : ContractListKind::FiveMonths;
-    m_terminal.Reload(command.nContracts != 0 ? &kind : nullptr);
-    return true;
-  }
-  case ScenarioVerb::Advance: m_terminal.Advance(command.nMs); return true;
-  case ScenarioVerb::Move:
-  case ScenarioVerb::Click:
-  case ScenarioVerb::DoubleClick:
-  case ScenarioVerb::RightClick: return Point(command, strReason);
-  case ScenarioVerb::Menu:
-    m_terminal.AnswerNextMenu(static_cast<UINT>(command.nMenuCommand));
-    m_nMenuLine = command.nLine;
-    m_nMenuAnswer = static_cast<UINT>(command.nMenuCommand);
-    return true;
-  case ScenarioVerb::Snapshot: return m_terminal.SaveScreenPng(command.strText, strReason);
-  case ScenarioVerb::ExpectLink: return ExpectLink(command, strReason);
-  case ScenarioVerb::ExpectRequests: return ExpectRequests(command, strReason);
+    case ScenarioVerb::Advance: m_terminal.Advance(command.nMs); return true;
+    case ScenarioVerb::Move:
+    case ScenarioVerb::Click:
+    case ScenarioVerb::DoubleClick:
+    case ScenarioVerb::RightClick: return Point(command, strReason);
+    case ScenarioVerb::Menu:
+      m_terminal.AnswerNextMenu(static_cast<UINT>(command.nMenuCommand));
+      m_nMenuLine = command.nLine;
+      m_nMenuAnswer = static_cast<UINT>(command.nMenuCommand);
+      return true;
+    case ScenarioVerb::Snapshot: return m_terminal.SaveScreenPng(command.strText, strReason);
+    case ScenarioVerb::ExpectLink: return ExpectLink(command, strReason);
+    case ScenarioVerb::ExpectRequests: return ExpectRequests(command, strReason);
   }
   strReason = "unknown command";
   return false;
 }
 
-bool ScriptRunner::CheckMenuAnswer(bool bEnd, int &nLine, std::string &strReason)
-{
+bool ScriptRunner::CheckMenuAnswer(bool bEnd, int &nLine, std::string &strReason) {
   if (m_nMenuLine == 0) {
     return true;
   }
@@ -129,7 +124,7 @@ bool ScriptRunner::CheckMenuAnswer(bool bEnd, int &nLine, std::string &strReason
     return false;
   }
   if (!m_terminal.MenuAnswerPending()) {
-    m_nMenuLine = 0; // used
+    m_nMenuLine = 0;  // used
     return true;
   }
   if (bEnd) {
@@ -141,8 +136,7 @@ bool ScriptRunner::CheckMenuAnswer(bool bEnd, int &nLine, std::string &strReason
   return true;
 }
 
-std::string ScriptRunner::MenuItems() const
-{
+std::string ScriptRunner::MenuItems() const {
   const std::vector<MenuRequest> &menus = m_terminal.Menus();
   if (menus.empty() || menus.back().items.empty()) {
     return "no items";
@@ -154,8 +148,7 @@ std::string ScriptRunner::MenuItems() const
   return strText;
 }
 
-bool ScriptRunner::Point(const ScenarioCommand &command, std::string &strReason)
-{
+bool ScriptRunner::Point(const ScenarioCommand &command, std::string &strReason) {
   POINT pt = {command.nX, command.nY};
   const std::string strPoint = std::to_string(command.nX) + "," + std::to_string(command.nY);
   if (command.bInSlot) {
@@ -179,44 +172,42 @@ bool ScriptRunner::Point(const ScenarioCommand &command, std::string &strReason)
   }
   m_terminal.MoveTo(pt.x, pt.y);
   switch (command.verb) {
-  case ScenarioVerb::Click:
-    m_terminal.Button(MOUSEEVENTF_LEFTDOWN);
-    m_terminal.Button(MOUSEEVENTF_LEFTUP);
-    break;
-  case ScenarioVerb::DoubleClick:
-    for (int i = 0; i < 2; ++i) {
+    case ScenarioVerb::Click:
       m_terminal.Button(MOUSEEVENTF_LEFTDOWN);
       m_terminal.Button(MOUSEEVENTF_LEFTUP);
-    }
-    break;
-  case ScenarioVerb::RightClick:
-    m_terminal.Button(MOUSEEVENTF_RIGHTDOWN);
-    m_terminal.Button(MOUSEEVENTF_RIGHTUP);
-    break;
-  default: break;
+      break;
+    case ScenarioVerb::DoubleClick:
+      for (int i = 0; i < 2; ++i) {
+        m_terminal.Button(MOUSEEVENTF_LEFTDOWN);
+        m_terminal.Button(MOUSEEVENTF_LEFTUP);
+      }
+      break;
+    case ScenarioVerb::RightClick:
+      m_terminal.Button(MOUSEEVENTF_RIGHTDOWN);
+      m_terminal.Button(MOUSEEVENTF_RIGHTUP);
+      break;
+    default: break;
   }
   return true;
 }
 
-bool ScriptRunner::ExpectLink(const ScenarioCommand &command, std::string &strReason)
-{
+bool ScriptRunner::ExpectLink(const ScenarioCommand &command, std::string &strReason) {
   const std::vector<std::string> &links = m_terminal.Links();
   const size_t nFrom = m_nLinksSeen;
   m_nLinksSeen = links.size();
   const bool bMatch =
       command.bNone ? links.size() == nFrom : links.size() == nFrom + 1 && links[nFrom] == command.strText;
   if (!bMatch) {
-    strReason = "expected link " + (command.bNone ? std::string("none") : command.strText) + ", got " +
-                JoinLinks(links, nFrom);
+    strReason =
+        "expected link " + (command.bNone ? std::string("none") : command.strText) + ", got " + JoinLinks(links, nFrom);
   }
   return bMatch;
 }
 
-bool ScriptRunner::ExpectRequests(const ScenarioCommand &command, std::string &strReason)
-{
+bool ScriptRunner::ExpectRequests(const ScenarioCommand &command, std::string &strReason) {
   if (m_terminal.RequestsOverflowed()) {
-    strReason = "more than " + std::to_string(Terminal::kMaxRecordedRequests) +
-                " requests since the last expect requests";
+    strReason =
+        "more than " + std::to_string(Terminal::kMaxRecordedRequests) + " requests since the last expect requests";
     m_terminal.ClearRequests();
     return false;
   }
@@ -245,4 +236,4 @@ bool ScriptRunner::ExpectRequests(const ScenarioCommand &command, std::string &s
   return true;
 }
 
-} // namespace varnel
+}  // namespace varnel

@@ -14,14 +14,14 @@ namespace varnel {
 enum class ScriptResult { Passed, Failed, NoView };
 
 class ScriptRunner {
-public:
+ public:
   ScriptRunner(Terminal &terminal, std::string strName) : m_terminal(terminal), m_strName(std::move(strName)) {}
 
   // NoView: a show command found the plug-in showing no view
   // (ZR_ShowModule returned 0); strError says so.
   ScriptResult Run(const std::vector<ScenarioCommand> &commands, std::string &strError);
 
-private:
+ private:
   bool Execute(const ScenarioCommand &command, std::string &strReason);
   bool Point(const ScenarioCommand &command, std::string &strReason);
   bool ExpectLink(const ScenarioCommand &command, std::string &strReason);
@@ -33,7 +33,7 @@ private:
   Terminal &m_terminal;
   std::string m_strName;
   size_t m_nLinksSeen = 0;
-  int m_nMenuLine = 0; // the line of the menu answer not yet checked; 0: none
+  int m_nMenuLine = 0;  // the line of the menu answer not yet checked; 0: none
   UINT m_nMenuAnswer = 0;
   bool m_bNoView = false;
 };
@@ -41,4 +41,4 @@ private:
 // Request codes as a scenario writes them, runs folded: "116 104*5 117*2".
 std::string FormatRequests(const std::vector<int> &codes);
 
-} // namespace varnel
+}  // namespace varnel

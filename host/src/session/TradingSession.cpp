@@ -18,21 +18,18 @@ TradingSession::TradingSession(const SessionOptions &options, int64_t nNowMs)
       m_dispatcher(m_market, m_book),
       m_receiver(options.strLinkPrefix),
       m_schedule(options.nQuotesPerSecond, nNowMs),
-      m_nNowMs(nNowMs)
-{
+      m_nNowMs(nNowMs) {
   m_market.SelectList(options.contracts);
   AddSampleOrders(m_book, m_market, options.nSampleOrders, options.nSeed, options.timing, nNowMs);
   m_receiver.SetHandler([this](const HostLink &link) { return Handle(link); });
 }
 
-void TradingSession::Install()
-{
+void TradingSession::Install() {
   m_dispatcher.Install();
   m_receiver.Install();
 }
 
-void TradingSession::UseReplay(std::unique_ptr<ReplaySource> pReplay, int64_t nNowMs)
-{
+void TradingSession::UseReplay(std::unique_ptr<ReplaySource> pReplay, int64_t nNowMs) {
   m_pReplay = std::move(pReplay);
   m_nReplayStartMs = nNowMs;
   if (m_pReplay) {
@@ -40,8 +37,7 @@ void TradingSession::UseReplay(std::unique_ptr<ReplaySource> pReplay, int64_t nN
   }
 }
 
-int TradingSession::Advance(int64_t nNowMs)
-{
+int TradingSession::Advance(int64_t nNowMs) {
   m_nNowMs = nNowMs;
   m_book.Advance(nNowMs);
   const int nTicks = m_schedule.TakeDue(nNowMs);
@@ -51,8 +47,7 @@ int TradingSession::Advance(int64_t nNowMs)
   return nTicks;
 }
 
-void TradingSession::QuoteTick(int64_t nNowMs)
-{
+void TradingSession::QuoteTick(int64_t nNowMs) {
   if (m_pReplay) {
     m_pReplay->ApplyDue(m_market, nNowMs - m_nReplayStartMs);
   } else {
@@ -60,29 +55,27 @@ void TradingSession::QuoteTick(int64_t nNowMs)
   }
 }
 
-HostLink TradingSession::TakePanelRequest()
-{
+HostLink TradingSession::TakePanelRequest() {
   HostLink link = m_panelRequests.front();
   m_panelRequests.pop_front();
   return link;
 }
 
-LinkVerdict TradingSession::Handle(const HostLink &link)
-{
+LinkVerdict TradingSession::Handle(const HostLink &link) {
   if (link.kind == HostLinkKind::Finish || link.kind == HostLinkKind::Cancel) {
     return m_book.Act(link, m_nNowMs);
   }
-  if (link.kind == HostLinkKind::PairAnalysis && (!m_market.Find(link.strShortCode, link.nShortMarket) ||
-                                                  !m_market.Find(link.strLongCode, link.nLongMarket))) {
+  if (link.kind == HostLinkKind::PairAnalysis &&
+      (!m_market.Find(link.strShortCode, link.nShortMarket) || !m_market.Find(link.strLongCode, link.nLongMarket))) {
     return LinkVerdict{false, "pair " + link.strShortCode + "/" + link.strLongCode + " is not in the market"};
   }
   if (m_panelRequests.size() >= kMaxPanelRequests) {
     m_panelRequests.pop_front();
   }
   m_panelRequests.push_back(link);
-  return LinkVerdict{true, link.kind == HostLinkKind::Settings ? "settings panel requested"
-                                                               : "pair analysis " + link.strShortCode + "/" +
-                                                                     link.strLongCode + " requested"};
+  return LinkVerdict{true, link.kind == HostLinkKind::Settings
+                               ? "settings panel requested"
+                               : "pair analysis " + link.strShortCode + "/" + link.strLongCode + " requested"};
 }
 
 }  // namespace varnel

@@ -30,7 +30,7 @@ struct SessionOptions {
 };
 
 class TradingSession {
-public:
+ public:
   explicit TradingSession(const SessionOptions &options, int64_t nNowMs = 0);
 
   // Makes this session the target of the two callbacks.
@@ -70,7 +70,7 @@ public:
   RequestDispatcher &Dispatcher() { return m_dispatcher; }
   LinkReceiver &Receiver() { return m_receiver; }
 
-private:
+ private:
   LinkVerdict Handle(const HostLink &link);
 
   Market m_market;

@@ -16,8 +16,7 @@ namespace varnel {
 
 namespace {
 
-std::string Env(const char *pszName)
-{
+std::string Env(const char *pszName) {
   const char *psz = std::getenv(pszName);
   return psz ? psz : "";
 }
@@ -25,8 +24,7 @@ std::string Env(const char *pszName)
 // Reads one integer key in [nMin, nMax] (or one of the two words for a
 // bool); a key of another type or out of range is a problem.
 bool ReadInt(const toml::table &table, const char *pszSection, const char *pszKey, int nMin, int nMax,
-             std::optional<int> &value, std::string &strProblem)
-{
+             std::optional<int> &value, std::string &strProblem) {
   const toml::node *pNode = table.at_path(std::string(pszSection) + "." + pszKey).node();
   if (pNode == nullptr) return true;
   const std::optional<int64_t> n = pNode->value<int64_t>();
@@ -40,8 +38,7 @@ bool ReadInt(const toml::table &table, const char *pszSection, const char *pszKe
 }
 
 bool ReadWord(const toml::table &table, const char *pszSection, const char *pszKey, const char *pszNo,
-              const char *pszYes, std::optional<bool> &value, std::string &strProblem)
-{
+              const char *pszYes, std::optional<bool> &value, std::string &strProblem) {
   const toml::node *pNode = table.at_path(std::string(pszSection) + "." + pszKey).node();
   if (pNode == nullptr) return true;
   const std::optional<std::string> word = pNode->value<std::string>();
@@ -54,8 +51,7 @@ bool ReadWord(const toml::table &table, const char *pszSection, const char *pszK
   return true;
 }
 
-bool MakeFolders(const std::string &strPath)
-{
+bool MakeFolders(const std::string &strPath) {
   for (size_t nSlash = strPath.find('/', 1); nSlash != std::string::npos; nSlash = strPath.find('/', nSlash + 1)) {
     const std::string strFolder = strPath.substr(0, nSlash);
     if (mkdir(strFolder.c_str(), 0755) != 0 && errno != EEXIST) return false;
@@ -63,16 +59,14 @@ bool MakeFolders(const std::string &strPath)
   return true;
 }
 
-} // namespace
+}  // namespace
 
-bool SavedSettings::operator==(const SavedSettings &o) const
-{
+bool SavedSettings::operator==(const SavedSettings &o) const {
   return bLight == o.bLight && bYaHei == o.bYaHei && nFontHeight == o.nFontHeight && nContracts == o.nContracts &&
          nRate == o.nRate && nWidth == o.nWidth && nHeight == o.nHeight && nSlots == o.nSlots;
 }
 
-std::string SettingsPath()
-{
+std::string SettingsPath() {
   std::string strBase = Env("XDG_CONFIG_HOME");
   if (strBase.empty() || strBase[0] != '/') {
     const std::string strHome = Env("HOME");
@@ -82,8 +76,7 @@ std::string SettingsPath()
   return strBase + "/varnel/settings.toml";
 }
 
-SettingsRead ReadSettings(const std::string &strPath, SavedSettings &settings, std::string &strProblem)
-{
+SettingsRead ReadSettings(const std::string &strPath, SavedSettings &settings, std::string &strProblem) {
   settings = SavedSettings();
   std::ifstream in(strPath, std::ios::binary);
   if (!in) {
@@ -96,8 +89,7 @@ SettingsRead ReadSettings(const std::string &strPath, SavedSettings &settings, s
   try {
     table = toml::parse(text.str(), strPath);
   } catch (const toml::parse_error &error) {
-    strProblem = strName + ": line " + std::to_string(error.source().begin.line) + ": " +
-                 EchoText(error.description());
+    strProblem = strName + ": line " + std::to_string(error.source().begin.line) + ": " + EchoText(error.description());
     return SettingsRead::Damaged;
   }
   SavedSettings read;
@@ -118,8 +110,7 @@ SettingsRead ReadSettings(const std::string &strPath, SavedSettings &settings, s
   return SettingsRead::Read;
 }
 
-bool WriteSettings(const std::string &strPath, const SavedSettings &settings, std::string &strError)
-{
+bool WriteSettings(const std::string &strPath, const SavedSettings &settings, std::string &strError) {
   toml::table view, market, window;
   if (settings.bLight) view.insert("scheme", *settings.bLight ? "light" : "dark");
   if (settings.bYaHei) view.insert("font", *settings.bYaHei ? "yahei" : "songti");
@@ -160,4 +151,4 @@ bool WriteSettings(const std::string &strPath, const SavedSettings &settings, st
   return true;
 }
 
-} // namespace varnel
+}  // namespace varnel

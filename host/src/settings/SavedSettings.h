@@ -53,4 +53,4 @@ SettingsRead ReadSettings(const std::string &strPath, SavedSettings &settings, s
 // with one line in strError on failure.
 bool WriteSettings(const std::string &strPath, const SavedSettings &settings, std::string &strError);
 
-} // namespace varnel
+}  // namespace varnel

@@ -28,4 +28,4 @@ constexpr int kMinSlotHeight = 120;
 
 std::vector<RECT> LayoutSlots(int nCount, int nWidth, int nHeight);
 
-} // namespace varnel
+}  // namespace varnel

@@ -19,7 +19,7 @@ const char kSlotClass[] = "VarnelSlot";
 const COLORREF kFrameColour = RGB(48, 48, 48);
 const COLORREF kSlotColour = RGB(24, 24, 24);
 const COLORREF kStatusText = RGB(220, 220, 220);
-const char kStatusFace[] = "\xCB\xCE\xCC\xE5"; // 宋体
+const char kStatusFace[] = "\xCB\xCE\xCC\xE5";  // 宋体
 
 // A message loop that never ends (a view that keeps posting to itself)
 // still gives control back after this many messages.
@@ -27,8 +27,7 @@ constexpr int kMaxMessagesPerPump = 100000;
 
 Terminal *g_pTerminal = nullptr;
 
-std::string RequestLine(const RequestRecord &record)
-{
+std::string RequestLine(const RequestRecord &record) {
   std::string line = "request " + std::to_string(record.nRequest);
   if (!record.strCode.empty() || record.nMarket != -1) {
     line += " " + record.strCode + "@" + std::to_string(record.nMarket);
@@ -38,15 +37,13 @@ std::string RequestLine(const RequestRecord &record)
   return line + " -> " + std::to_string(record.nResult);
 }
 
-} // namespace
+}  // namespace
 
-Terminal::Terminal(const TerminalOptions &options, std::ostream &log) : m_options(options), m_log(log)
-{
+Terminal::Terminal(const TerminalOptions &options, std::ostream &log) : m_options(options), m_log(log) {
   m_nQuoteRate = options.session.nQuotesPerSecond;
 }
 
-Terminal::~Terminal()
-{
+Terminal::~Terminal() {
   if (m_plugin.IsLoaded()) {
     for (const Slot &slot : m_slots) {
       if (slot.bShown) {
@@ -68,8 +65,7 @@ Terminal::~Terminal()
   }
 }
 
-bool Terminal::RegisterClasses(std::string &strError)
-{
+bool Terminal::RegisterClasses(std::string &strError) {
   WNDCLASSA wc;
   std::memset(&wc, 0, sizeof wc);
   wc.lpfnWndProc = &Terminal::FrameProc;
@@ -96,8 +92,7 @@ bool Terminal::RegisterClasses(std::string &strError)
   return true;
 }
 
-bool Terminal::Start(std::string &strError)
-{
+bool Terminal::Start(std::string &strError) {
   if (g_pTerminal != nullptr) {
     strError = "another terminal is running";
     return false;
@@ -154,8 +149,7 @@ bool Terminal::Start(std::string &strError)
 
 // ---- slots ----
 
-const Terminal::Slot *Terminal::FindSlot(uint32_t nSlot) const
-{
+const Terminal::Slot *Terminal::FindSlot(uint32_t nSlot) const {
   for (const Slot &slot : m_slots) {
     if (slot.nId == nSlot) {
       return &slot;
@@ -164,20 +158,17 @@ const Terminal::Slot *Terminal::FindSlot(uint32_t nSlot) const
   return nullptr;
 }
 
-HWND Terminal::SlotWindow(uint32_t nSlot) const
-{
+HWND Terminal::SlotWindow(uint32_t nSlot) const {
   const Slot *pSlot = FindSlot(nSlot);
   return pSlot ? pSlot->hWnd : NULL;
 }
 
-HWND Terminal::ViewOf(uint32_t nSlot) const
-{
+HWND Terminal::ViewOf(uint32_t nSlot) const {
   const HWND hWndSlot = SlotWindow(nSlot);
   return hWndSlot ? GetWindow(hWndSlot, GW_CHILD) : NULL;
 }
 
-int Terminal::ShowSlot(uint32_t nSlot)
-{
+int Terminal::ShowSlot(uint32_t nSlot) {
   if (m_hWndFrame == NULL) {
     return 0;
   }
@@ -197,12 +188,11 @@ int Terminal::ShowSlot(uint32_t nSlot)
   return nResult;
 }
 
-bool Terminal::AddSlotWindow(uint32_t nSlot)
-{
+bool Terminal::AddSlotWindow(uint32_t nSlot) {
   Slot slot;
   slot.nId = nSlot;
-  slot.hWnd = CreateWindowExA(0, kSlotClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, m_hWndFrame,
-                              NULL, NULL, NULL);
+  slot.hWnd = CreateWindowExA(0, kSlotClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, m_hWndFrame, NULL,
+                              NULL, NULL);
   if (slot.hWnd == NULL) {
     return false;
   }
@@ -210,8 +200,7 @@ bool Terminal::AddSlotWindow(uint32_t nSlot)
   return true;
 }
 
-void Terminal::MakeSlots(int nCount)
-{
+void Terminal::MakeSlots(int nCount) {
   if (m_hWndFrame == NULL) {
     return;
   }
@@ -224,8 +213,7 @@ void Terminal::MakeSlots(int nCount)
   Pump();
 }
 
-void Terminal::LayoutSlots()
-{
+void Terminal::LayoutSlots() {
   RECT rcClient;
   GetClientRect(m_hWndFrame, &rcClient);
   const std::vector<RECT> rects =
@@ -240,14 +228,12 @@ void Terminal::LayoutSlots()
   InvalidateRect(m_hWndFrame, NULL, TRUE);
 }
 
-void Terminal::ArrangeSlot(uint32_t nSlot, int nWidth, int nHeight)
-{
+void Terminal::ArrangeSlot(uint32_t nSlot, int nWidth, int nHeight) {
   m_plugin.ArrangeWnd(nWidth, nHeight, nSlot);
   Pump();
 }
 
-void Terminal::Resize(int nWidth, int nHeight)
-{
+void Terminal::Resize(int nWidth, int nHeight) {
   if (nWidth < 1 || nHeight < 1 || !PlatSetScreenSize(nWidth, nHeight)) {
     return;
   }
@@ -260,16 +246,14 @@ void Terminal::Resize(int nWidth, int nHeight)
 
 // ---- market ----
 
-void Terminal::Broadcast(WPARAM wParam)
-{
+void Terminal::Broadcast(WPARAM wParam) {
   m_history.Record(m_pSession->GetMarket(), GetTickCount());
   if (m_plugin.IsLoaded()) {
     m_plugin.ProcMsg(kMsgRefreshData, wParam, 0, 0);
   }
 }
 
-void Terminal::QuoteSteps(int nSteps)
-{
+void Terminal::QuoteSteps(int nSteps) {
   for (int i = 0; i < nSteps; ++i) {
     m_pSession->QuoteTick(GetTickCount());
   }
@@ -277,8 +261,7 @@ void Terminal::QuoteSteps(int nSteps)
   Pump();
 }
 
-bool Terminal::SetQuote(const std::string &strCode, double dLatest, double dReference)
-{
+bool Terminal::SetQuote(const std::string &strCode, double dLatest, double dReference) {
   if (!m_pSession->GetMarket().SetQuote(strCode, dLatest, dReference)) {
     return false;
   }
@@ -287,8 +270,7 @@ bool Terminal::SetQuote(const std::string &strCode, double dLatest, double dRefe
   return true;
 }
 
-void Terminal::Reload(const ContractListKind *pKind)
-{
+void Terminal::Reload(const ContractListKind *pKind) {
   if (pKind) {
     m_pSession->SelectContracts(*pKind);
   }
@@ -296,15 +278,13 @@ void Terminal::Reload(const ContractListKind *pKind)
   Pump();
 }
 
-void Terminal::SetQuoteRate(int nPerSecond)
-{
+void Terminal::SetQuoteRate(int nPerSecond) {
   m_nQuoteRate = nPerSecond;
   m_pSession->SetQuoteRate(nPerSecond, GetTickCount());
   InvalidateStatus();
 }
 
-void Terminal::ApplyScheme(const TerminalScheme &scheme)
-{
+void Terminal::ApplyScheme(const TerminalScheme &scheme) {
   const bool bBackChanged = scheme.clrBack != m_options.scheme.clrBack;
   m_options.scheme = scheme;
   PluginColourBlock colours;
@@ -332,8 +312,7 @@ void Terminal::ApplyScheme(const TerminalScheme &scheme)
 
 // ---- the clock and the message loop ----
 
-int Terminal::Pump()
-{
+int Terminal::Pump() {
   int nCount = 0;
   MSG msg;
   while (nCount < kMaxMessagesPerPump && PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
@@ -350,8 +329,7 @@ int Terminal::Pump()
   return nCount;
 }
 
-void Terminal::TakeDueTicks()
-{
+void Terminal::TakeDueTicks() {
   const int64_t nDueMs = m_pSession->NextQuoteMs();
   const int nTicks = m_pSession->Advance(GetTickCount());
   if (nTicks > 0 && m_nUnshownTickDueMs < 0) {
@@ -365,8 +343,7 @@ void Terminal::TakeDueTicks()
 // Steps from one due quote tick or timer to the next. Paints wait for the
 // end: a window is painted once for all the changes of the span, as a busy
 // Windows message loop coalesces them.
-void Terminal::Advance(int64_t nMs)
-{
+void Terminal::Advance(int64_t nMs) {
   while (nMs > 0) {
     const int64_t nDue = MsUntilDue();
     const int64_t nStep = std::min(nMs, nDue > 0 ? nDue : (nDue == 0 ? 1 : nMs));
@@ -378,14 +355,12 @@ void Terminal::Advance(int64_t nMs)
   Pump();
 }
 
-void Terminal::Idle()
-{
+void Terminal::Idle() {
   TakeDueTicks();
   Pump();
 }
 
-int64_t Terminal::MsUntilDue() const
-{
+int64_t Terminal::MsUntilDue() const {
   int64_t nDue = -1;
   const int64_t nQuote = m_pSession ? m_pSession->NextQuoteMs() : -1;
   if (nQuote >= 0) {
@@ -398,15 +373,13 @@ int64_t Terminal::MsUntilDue() const
   return nDue;
 }
 
-int64_t Terminal::TakeShownTickDueMs()
-{
+int64_t Terminal::TakeShownTickDueMs() {
   const int64_t nDue = m_nUnshownTickDueMs;
   m_nUnshownTickDueMs = -1;
   return nDue;
 }
 
-int Terminal::PumpExceptPaint()
-{
+int Terminal::PumpExceptPaint() {
   int nCount = 0;
   MSG msg;
   while (nCount < kMaxMessagesPerPump && (PeekMessageA(&msg, NULL, 0, WM_PAINT - 1, PM_REMOVE) ||
@@ -420,20 +393,17 @@ int Terminal::PumpExceptPaint()
 
 // ---- input ----
 
-void Terminal::MoveTo(int x, int y)
-{
+void Terminal::MoveTo(int x, int y) {
   SetCursorPos(x, y);
   Pump();
 }
 
-void Terminal::Button(DWORD dwEvent)
-{
+void Terminal::Button(DWORD dwEvent) {
   mouse_event(dwEvent, 0, 0, 0, 0);
   Pump();
 }
 
-UINT Terminal::MenuHandler(HMENU hMenu, UINT nFlags, int x, int y, HWND, void *pContext)
-{
+UINT Terminal::MenuHandler(HMENU hMenu, UINT nFlags, int x, int y, HWND, void *pContext) {
   Terminal *pThis = static_cast<Terminal *>(pContext);
   MenuRequest request;
   request.nFlags = nFlags;
@@ -471,14 +441,12 @@ UINT Terminal::MenuHandler(HMENU hMenu, UINT nFlags, int x, int y, HWND, void *p
 
 // ---- records and status ----
 
-void Terminal::ClearRequests()
-{
+void Terminal::ClearRequests() {
   m_requests.clear();
   m_bRequestsOverflowed = false;
 }
 
-void Terminal::OnRequest(const RequestRecord &record)
-{
+void Terminal::OnRequest(const RequestRecord &record) {
   if (m_bRecording && m_requests.size() < kMaxRecordedRequests) {
     m_requests.push_back(record);
   } else if (m_bRecording) {
@@ -489,8 +457,7 @@ void Terminal::OnRequest(const RequestRecord &record)
   }
 }
 
-void Terminal::OnLink(const LinkRecord &record)
-{
+void Terminal::OnLink(const LinkRecord &record) {
   const std::string &strPrefix = m_pSession->Receiver().Prefix();
   std::string strPath = record.strText;
   if (strPath.compare(0, strPrefix.size(), strPrefix) == 0) {
@@ -506,16 +473,14 @@ void Terminal::OnLink(const LinkRecord &record)
   InvalidateStatus();
 }
 
-std::string Terminal::StatusText() const
-{
+std::string Terminal::StatusText() const {
   const std::string strLink = m_strLastLink.empty() ? "none" : m_strLastLink;
   const std::string strRate =
       m_options.strReplay.empty() ? std::to_string(m_nQuoteRate) + "/s" : "replay of " + m_options.strReplay;
   return "last link: " + strLink + "   quotes: " + strRate;
 }
 
-void Terminal::InvalidateStatus()
-{
+void Terminal::InvalidateStatus() {
   if (m_hWndFrame == NULL) {
     return;
   }
@@ -525,8 +490,7 @@ void Terminal::InvalidateStatus()
   InvalidateRect(m_hWndFrame, &rc, TRUE);
 }
 
-void Terminal::PaintStatus(HDC hdc)
-{
+void Terminal::PaintStatus(HDC hdc) {
   RECT rc;
   GetClientRect(m_hWndFrame, &rc);
   HBRUSH hbr = CreateSolidBrush(kFrameColour);
@@ -534,8 +498,8 @@ void Terminal::PaintStatus(HDC hdc)
   DeleteObject(hbr);
   rc.top = rc.bottom - kStatusHeight;
   rc.left += 6;
-  HFONT hFont = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, FF_SWISS,
-                            kStatusFace);
+  HFONT hFont =
+      CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, FF_SWISS, kStatusFace);
   HGDIOBJ hOld = SelectObject(hdc, hFont);
   SetBkMode(hdc, TRANSPARENT);
   SetTextColor(hdc, kStatusText);
@@ -546,8 +510,7 @@ void Terminal::PaintStatus(HDC hdc)
   DeleteObject(hFont);
 }
 
-LRESULT CALLBACK Terminal::FrameProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CALLBACK Terminal::FrameProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const CREATESTRUCTA *pCreate = reinterpret_cast<const CREATESTRUCTA *>(lParam);
     SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pCreate->lpCreateParams));
@@ -561,7 +524,7 @@ LRESULT CALLBACK Terminal::FrameProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     return 0;
   }
   if (message == WM_ERASEBKGND) {
-    return 1; // WM_PAINT fills everything
+    return 1;  // WM_PAINT fills everything
   }
   if (message == WM_NCDESTROY && pThis != nullptr) {
     pThis->m_hWndFrame = NULL;
@@ -571,29 +534,25 @@ LRESULT CALLBACK Terminal::FrameProc(HWND hWnd, UINT message, WPARAM wParam, LPA
 
 // ---- pixels ----
 
-bool Terminal::ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) const
-{
+bool Terminal::ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) const {
   if (!PlatReadScreenPixels(nullptr, 0, &nWidth, &nHeight) || nWidth <= 0 || nHeight <= 0) {
     return false;
   }
-  pixels.resize(static_cast<size_t>(nWidth) * nHeight); // every pixel is written
+  pixels.resize(static_cast<size_t>(nWidth) * nHeight);  // every pixel is written
   return PlatReadScreenPixels(pixels.data(), nWidth, &nWidth, &nHeight) != FALSE;
 }
 
-std::vector<RECT> Terminal::TakeScreenDamage()
-{
+std::vector<RECT> Terminal::TakeScreenDamage() {
   RECT rects[16];
   const int n = PlatTakeScreenDamage(rects, 16);
   return std::vector<RECT>(rects, rects + n);
 }
 
-bool Terminal::ReadScreenRect(const RECT &rc, uint32_t *pPixels, int nStride) const
-{
+bool Terminal::ReadScreenRect(const RECT &rc, uint32_t *pPixels, int nStride) const {
   return PlatReadScreenRect(&rc, pPixels, nStride) != FALSE;
 }
 
-bool Terminal::SaveScreenPng(const std::string &strPath, std::string &strError) const
-{
+bool Terminal::SaveScreenPng(const std::string &strPath, std::string &strError) const {
   std::vector<uint32_t> pixels;
   int nWidth = 0, nHeight = 0;
   if (!ReadScreen(pixels, nWidth, nHeight)) {
@@ -606,4 +565,4 @@ bool Terminal::SaveScreenPng(const std::string &strPath, std::string &strError) 
   return true;
 }
 
-} // namespace varnel
+}  // namespace varnel

@@ -40,14 +40,14 @@ struct TerminalOptions {
   int nHeight = 800;
   TerminalScheme scheme = MakeScheme(SchemeKind::Dark);
   SessionOptions session;
-  std::string strReplay; // a replay file; empty: the random walk
-  bool bVerbose = false; // log every request and link
+  std::string strReplay;  // a replay file; empty: the random walk
+  bool bVerbose = false;  // log every request and link
 };
 
 // A popup menu as the platform handed it to the terminal.
 struct MenuItem {
   UINT nCommand = 0;
-  std::string strText; // GBK
+  std::string strText;  // GBK
 };
 struct MenuRequest {
   std::vector<MenuItem> items;
@@ -56,7 +56,7 @@ struct MenuRequest {
 };
 
 class Terminal {
-public:
+ public:
   Terminal(const TerminalOptions &options, std::ostream &log);
   ~Terminal();
   Terminal(const Terminal &) = delete;
@@ -125,15 +125,14 @@ public:
 
   // ---- input, at screen coordinates ----
   void MoveTo(int x, int y);
-  void Button(DWORD dwEvent); // MOUSEEVENTF_LEFTDOWN, ...
+  void Button(DWORD dwEvent);  // MOUSEEVENTF_LEFTDOWN, ...
 
   // ---- popup menus ----
   // The command the next popup menu answers with (0: dismissed). One-shot:
   // MenuAnswerPending tells whether it is still waiting for a menu. An
   // answer naming no item of the menu dismisses it and is noted
   // (MenuAnswerMissed) until the next AnswerNextMenu.
-  void AnswerNextMenu(UINT nCommand)
-  {
+  void AnswerNextMenu(UINT nCommand) {
     m_nNextMenuAnswer = nCommand;
     m_bMenuAnswerPending = true;
     m_bMenuAnswerMissed = false;
@@ -169,7 +168,7 @@ public:
   std::vector<RECT> TakeScreenDamage();
   bool ReadScreenRect(const RECT &rc, uint32_t *pPixels, int nStride) const;
 
-private:
+ private:
   struct Slot {
     uint32_t nId = 0;
     HWND hWnd = NULL;
@@ -196,7 +195,7 @@ private:
   std::unique_ptr<TradingSession> m_pSession;
   HWND m_hWndFrame = NULL;
   PriceHistory m_history;
-  std::vector<Slot> m_slots; // in the order they were made
+  std::vector<Slot> m_slots;  // in the order they were made
   int m_nQuoteRate = 0;
 
   UINT m_nNextMenuAnswer = 0;
@@ -214,4 +213,4 @@ private:
   std::string m_strLastLink;
 };
 
-} // namespace varnel
+}  // namespace varnel

@@ -19,24 +19,21 @@ constexpr size_t kFaceBytes = 40;
 constexpr size_t kMatrixEntry = 0;
 constexpr size_t kListEntry = 42;
 
-const char kSongTi[] = "\xCB\xCE\xCC\xE5"; // 宋体
+const char kSongTi[] = "\xCB\xCE\xCC\xE5";  // 宋体
 
-void PutColour(PluginColourBlock &colours, int nSlot, COLORREF clr)
-{
+void PutColour(PluginColourBlock &colours, int nSlot, COLORREF clr) {
   const DWORD dw = clr;
   std::memcpy(colours.abyData + 4 * nSlot, &dw, 4);
 }
 
-void PutFont(PluginFontBlock &fonts, size_t nEntry, const std::string &strFace, short nHeight)
-{
+void PutFont(PluginFontBlock &fonts, size_t nEntry, const std::string &strFace, short nHeight) {
   std::memcpy(fonts.abyData + nEntry, strFace.data(), strFace.size() < kFaceBytes ? strFace.size() : kFaceBytes - 1);
   std::memcpy(fonts.abyData + nEntry + kFaceBytes, &nHeight, 2);
 }
 
-} // namespace
+}  // namespace
 
-TerminalScheme MakeScheme(SchemeKind kind)
-{
+TerminalScheme MakeScheme(SchemeKind kind) {
   TerminalScheme scheme;
   scheme.strMatrixFace = kSongTi;
   scheme.strListFace = kSongTi;
@@ -58,8 +55,7 @@ TerminalScheme MakeScheme(SchemeKind kind)
   return scheme;
 }
 
-void EncodeScheme(const TerminalScheme &scheme, PluginColourBlock &colours, PluginFontBlock &fonts)
-{
+void EncodeScheme(const TerminalScheme &scheme, PluginColourBlock &colours, PluginFontBlock &fonts) {
   std::memset(&colours, 0, sizeof colours);
   std::memset(&fonts, 0, sizeof fonts);
   PutColour(colours, kSlotBack, scheme.clrBack);
@@ -72,4 +68,4 @@ void EncodeScheme(const TerminalScheme &scheme, PluginColourBlock &colours, Plug
   PutFont(fonts, kListEntry, scheme.strListFace, scheme.nListHeight);
 }
 
-} // namespace varnel
+}  // namespace varnel

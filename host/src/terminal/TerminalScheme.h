@@ -20,9 +20,9 @@ struct TerminalScheme {
   COLORREF clrDown = RGB(0, 255, 0);
   COLORREF clrFlat = RGB(255, 255, 255);
   COLORREF clrSelect = RGB(0, 0, 128);
-  std::string strMatrixFace; // GBK
+  std::string strMatrixFace;  // GBK
   short nMatrixHeight = -12;
-  std::string strListFace;   // GBK
+  std::string strListFace;  // GBK
   short nListHeight = -12;
 };
 
@@ -33,4 +33,4 @@ TerminalScheme MakeScheme(SchemeKind kind);
 // Face names longer than 39 bytes are cut so that each keeps its NUL.
 void EncodeScheme(const TerminalScheme &scheme, PluginColourBlock &colours, PluginFontBlock &fonts);
 
-} // namespace varnel
+}  // namespace varnel

@@ -11,7 +11,7 @@
 namespace varnel {
 
 class ByteWriter {
-public:
+ public:
   ByteWriter(unsigned char *pBuffer, size_t nSize) : m_pBuffer(pBuffer), m_nSize(nSize) {}
 
   // Every write is bounded by the buffer: a field that would not fit whole is
@@ -20,22 +20,19 @@ public:
   void U8(size_t nOffset, uint8_t nValue) { Raw(nOffset, &nValue, 1); }
   void I16(size_t nOffset, int16_t nValue) { LittleEndian(nOffset, static_cast<uint16_t>(nValue), 2); }
   void I32(size_t nOffset, int32_t nValue) { LittleEndian(nOffset, static_cast<uint32_t>(nValue), 4); }
-  void F32(size_t nOffset, float fValue)
-  {
+  void F32(size_t nOffset, float fValue) {
     uint32_t nBits;
     std::memcpy(&nBits, &fValue, 4);
     LittleEndian(nOffset, nBits, 4);
   }
-  void F64(size_t nOffset, double dValue)
-  {
+  void F64(size_t nOffset, double dValue) {
     uint64_t nBits;
     std::memcpy(&nBits, &dValue, 8);
     LittleEndian(nOffset, nBits, 8);
   }
   // A NUL-terminated text in a field of nField bytes: at most nField - 1 bytes
   // of text, then the NUL, then zeros to the end of the field.
-  void Text(size_t nOffset, size_t nField, std::string_view text)
-  {
+  void Text(size_t nOffset, size_t nField, std::string_view text) {
     if (nField == 0 || !Fits(nOffset, nField)) {
       return;
     }
@@ -44,16 +41,14 @@ public:
     std::memcpy(m_pBuffer + nOffset, text.data(), nCopy);
   }
 
-private:
+ private:
   bool Fits(size_t nOffset, size_t nCount) const { return nOffset <= m_nSize && nCount <= m_nSize - nOffset; }
-  void Raw(size_t nOffset, const void *pData, size_t nCount)
-  {
+  void Raw(size_t nOffset, const void *pData, size_t nCount) {
     if (Fits(nOffset, nCount)) {
       std::memcpy(m_pBuffer + nOffset, pData, nCount);
     }
   }
-  void LittleEndian(size_t nOffset, uint64_t nValue, size_t nCount)
-  {
+  void LittleEndian(size_t nOffset, uint64_t nValue, size_t nCount) {
     if (!Fits(nOffset, nCount)) {
       return;
     }

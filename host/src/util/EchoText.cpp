@@ -6,8 +6,7 @@ namespace varnel {
 
 namespace {
 
-std::string Escaped(std::string_view text)
-{
+std::string Escaped(std::string_view text) {
   std::string strOut;
   for (const char c : text) {
     const unsigned char by = static_cast<unsigned char>(c);
@@ -22,10 +21,9 @@ std::string Escaped(std::string_view text)
   return strOut;
 }
 
-} // namespace
+}  // namespace
 
-std::string EchoText(std::string_view text, size_t nMax)
-{
+std::string EchoText(std::string_view text, size_t nMax) {
   if (nMax < 8) nMax = 8;
   if (text.size() <= nMax) return Escaped(text);
   const size_t nHead = (nMax - 3) / 2, nTail = nMax - 3 - nHead;
@@ -36,4 +34,4 @@ std::string EchoText(std::string_view text, size_t nMax)
   return Escaped(text.substr(0, nHeadEnd)) + "..." + Escaped(text.substr(nTailStart));
 }
 
-} // namespace varnel
+}  // namespace varnel

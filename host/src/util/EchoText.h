@@ -10,4 +10,4 @@ namespace varnel {
 
 std::string EchoText(std::string_view text, size_t nMax = 160);
 
-} // namespace varnel
+}  // namespace varnel

@@ -12,14 +12,13 @@ namespace varnel {
 
 namespace {
 
-const char *MachineName(unsigned nMachine, unsigned nClass)
-{
+const char *MachineName(unsigned nMachine, unsigned nClass) {
   switch (nMachine) {
-  case EM_386: return "32-bit x86";
-  case EM_X86_64: return "64-bit x86-64";
-  case EM_ARM: return "32-bit ARM";
-  case EM_AARCH64: return "64-bit ARM";
-  default: return nClass == ELFCLASS32 ? "another 32-bit machine" : "another 64-bit machine";
+    case EM_386: return "32-bit x86";
+    case EM_X86_64: return "64-bit x86-64";
+    case EM_ARM: return "32-bit ARM";
+    case EM_AARCH64: return "64-bit ARM";
+    default: return nClass == ELFCLASS32 ? "another 32-bit machine" : "another 64-bit machine";
   }
 }
 
@@ -34,10 +33,9 @@ constexpr unsigned kOwnMachine = EM_NONE;
 #endif
 constexpr unsigned kOwnClass = sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32;
 
-} // namespace
+}  // namespace
 
-std::string WhyNotLoadable(const std::string &strPath)
-{
+std::string WhyNotLoadable(const std::string &strPath) {
   struct stat st = {};
   if (stat(strPath.c_str(), &st) != 0) {
     if (errno == EACCES) return "permission denied";
@@ -64,16 +62,15 @@ std::string WhyNotLoadable(const std::string &strPath)
   return "";
 }
 
-std::string LoadFailureWords(const std::string &strPath, unsigned long nError)
-{
+std::string LoadFailureWords(const std::string &strPath, unsigned long nError) {
   const std::string strWhy = WhyNotLoadable(strPath);
   if (!strWhy.empty()) return strWhy;
   switch (nError) {
-  case 126: return "a library it needs is missing"; // ERROR_MOD_NOT_FOUND
-  case 193: return "not a loadable shared library (an executable?)"; // ERROR_BAD_EXE_FORMAT
-  case 5: return "permission denied"; // ERROR_ACCESS_DENIED
-  default: return "the loader refused it (error " + std::to_string(nError) + ")";
+    case 126: return "a library it needs is missing";                   // ERROR_MOD_NOT_FOUND
+    case 193: return "not a loadable shared library (an executable?)";  // ERROR_BAD_EXE_FORMAT
+    case 5: return "permission denied";                                 // ERROR_ACCESS_DENIED
+    default: return "the loader refused it (error " + std::to_string(nError) + ")";
   }
 }
 
-} // namespace varnel
+}  // namespace varnel

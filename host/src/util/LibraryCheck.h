@@ -15,4 +15,4 @@ std::string WhyNotLoadable(const std::string &strPath);
 // GetLastError of the failed LoadLibraryA) in words.
 std::string LoadFailureWords(const std::string &strPath, unsigned long nError);
 
-} // namespace varnel
+}  // namespace varnel

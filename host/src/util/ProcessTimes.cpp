@@ -10,13 +10,11 @@ namespace {
 
 double Seconds(const timeval &tv) { return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6; }
 
-} // namespace
+}  // namespace
 
-ProcessTimes ReadProcessTimes()
-{
+ProcessTimes ReadProcessTimes() {
   ProcessTimes times;
-  times.dWallSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  times.dWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   rusage usage = {};
   if (getrusage(RUSAGE_SELF, &usage) == 0) {
     times.dUserSeconds = Seconds(usage.ru_utime);
@@ -25,4 +23,4 @@ ProcessTimes ReadProcessTimes()
   return times;
 }
 
-} // namespace varnel
+}  // namespace varnel

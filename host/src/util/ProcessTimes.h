@@ -13,4 +13,4 @@ struct ProcessTimes {
 // Now, with the CPU used by every thread of the process so far.
 ProcessTimes ReadProcessTimes();
 
-} // namespace varnel
+}  // namespace varnel

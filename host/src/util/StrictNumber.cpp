@@ -10,8 +10,7 @@ namespace varnel {
 
 namespace {
 
-bool ParseDigits(std::string_view text, bool bCanonical, int64_t nMin, int64_t nMax, int64_t &nOut)
-{
+bool ParseDigits(std::string_view text, bool bCanonical, int64_t nMin, int64_t nMax, int64_t &nOut) {
   bool bNegative = false;
   if (!text.empty() && text.front() == '-') {
     bNegative = true;
@@ -54,26 +53,22 @@ bool ParseDigits(std::string_view text, bool bCanonical, int64_t nMin, int64_t n
 
 }  // namespace
 
-bool ParseCanonicalInt(std::string_view text, int64_t nMin, int64_t nMax, int64_t &nOut)
-{
+bool ParseCanonicalInt(std::string_view text, int64_t nMin, int64_t nMax, int64_t &nOut) {
   return ParseDigits(text, true, nMin, nMax, nOut);
 }
 
-bool ParseDecimalInt(std::string_view text, int64_t nMin, int64_t nMax, int64_t &nOut)
-{
+bool ParseDecimalInt(std::string_view text, int64_t nMin, int64_t nMax, int64_t &nOut) {
   return ParseDigits(text, false, nMin, nMax, nOut);
 }
 
-bool ParseFiniteDouble(std::string_view text, double dMaxAbs, double &dOut)
-{
+bool ParseFiniteDouble(std::string_view text, double dMaxAbs, double &dOut) {
   if (text.empty() || text.size() > 64) {
     return false;
   }
   // strtod accepts more than a decimal number (spaces, "inf", "nan", hex):
   // allow only the characters of a plain decimal with an exponent.
   for (char ch : text) {
-    const bool bAllowed = (ch >= '0' && ch <= '9') || ch == '-' || ch == '+' || ch == '.' || ch == 'e' ||
-                          ch == 'E';
+    const bool bAllowed = (ch >= '0' && ch <= '9') || ch == '-' || ch == '+' || ch == '.' || ch == 'e' || ch == 'E';
     if (!bAllowed) {
       return false;
     }

@@ -8,8 +8,7 @@
 
 namespace varnel {
 
-inline std::string TextExcerpt(std::string_view text, size_t nMax = 80)
-{
+inline std::string TextExcerpt(std::string_view text, size_t nMax = 80) {
   std::string out;
   for (size_t i = 0; i < text.size() && i < nMax; ++i) {
     const unsigned char ch = static_cast<unsigned char>(text[i]);

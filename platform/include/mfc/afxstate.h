@@ -42,12 +42,12 @@ class AFX_CLASS_EXPORT CObject {
 typedef void (CCmdTarget::*AFX_PMSG)(void);
 
 struct AFX_MSGMAP_ENTRY {
-  UINT nMessage;    // window message, or WM_COMMAND for command entries
-  UINT nCode;       // notification code for WM_COMMAND entries, else 0
-  UINT nID;         // control or command id, 0 for window messages
-  UINT nLastID;     // last id of a range entry, else nID
-  UINT_PTR nSig;    // an AfxSig value
-  AFX_PMSG pfn;     // the handler
+  UINT nMessage;  // window message, or WM_COMMAND for command entries
+  UINT nCode;     // notification code for WM_COMMAND entries, else 0
+  UINT nID;       // control or command id, 0 for window messages
+  UINT nLastID;   // last id of a range entry, else nID
+  UINT_PTR nSig;  // an AfxSig value
+  AFX_PMSG pfn;   // the handler
 };
 
 struct AFX_MSGMAP {
@@ -55,24 +55,24 @@ struct AFX_MSGMAP {
   const AFX_MSGMAP_ENTRY *lpEntries;            // ends with an AfxSig_end entry
 };
 
-#define DECLARE_MESSAGE_MAP()                         \
- protected:                                           \
+#define DECLARE_MESSAGE_MAP()                          \
+ protected:                                            \
   static const AFX_MSGMAP *PASCAL GetThisMessageMap(); \
   const AFX_MSGMAP *GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                 \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
   const AFX_MSGMAP *theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-  const AFX_MSGMAP *PASCAL theClass::GetThisMessageMap() {                     \
-    typedef theClass ThisClass;                                                \
-    typedef baseClass TheBaseClass;                                            \
-    (void)sizeof(ThisClass);                                                   \
+  const AFX_MSGMAP *PASCAL theClass::GetThisMessageMap() {                          \
+    typedef theClass ThisClass;                                                     \
+    typedef baseClass TheBaseClass;                                                 \
+    (void)sizeof(ThisClass);                                                        \
     static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-#define END_MESSAGE_MAP()                                                       \
-  {0, 0, 0, 0, AfxSig_end, (AFX_PMSG)0}                                         \
-  }                                                                             \
-  ;                                                                             \
+#define END_MESSAGE_MAP()                                                                       \
+  { 0, 0, 0, 0, AfxSig_end, (AFX_PMSG)0 }                                                       \
+  }                                                                                             \
+  ;                                                                                             \
   static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-  return &messageMap;                                                           \
+  return &messageMap;                                                                           \
   }
 
 class AFX_CLASS_EXPORT CCmdTarget : public CObject {

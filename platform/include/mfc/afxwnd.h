@@ -47,10 +47,10 @@ class AFX_CLASS_EXPORT CWnd : public CCmdTarget {
   // A NULL class name takes the framework's default child class:
   // double-clicks, redraw on both size changes, arrow cursor, no
   // background brush. Create makes a child (WS_CHILD is required).
-  virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect,
-                      CWnd *pParentWnd, UINT nID, void *pContext = NULL);
-  virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
-                        int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = NULL);
+  virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect, CWnd *pParentWnd,
+                      UINT nID, void *pContext = NULL);
+  virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                        int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = NULL);
   BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect,
                 CWnd *pParentWnd, UINT nID, LPVOID lpParam = NULL);
   virtual BOOL DestroyWindow();
@@ -188,24 +188,20 @@ inline PMF AfxPmfCastBack(AFX_PMSGW generic) {
   AFX_WND_ENTRY(WM_SETCURSOR, AfxSig_bWww, BOOL (CWnd::*)(CWnd *, UINT, UINT), &ThisClass::OnSetCursor)
 #define ON_WM_CAPTURECHANGED() \
   AFX_WND_ENTRY(WM_CAPTURECHANGED, AfxSig_vW, void (CWnd::*)(CWnd *), &ThisClass::OnCaptureChanged)
-#define ON_WM_MOUSEMOVE() \
-  AFX_WND_ENTRY(WM_MOUSEMOVE, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), &ThisClass::OnMouseMove)
+#define ON_WM_MOUSEMOVE() AFX_WND_ENTRY(WM_MOUSEMOVE, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), &ThisClass::OnMouseMove)
 #define ON_WM_LBUTTONDOWN() \
   AFX_WND_ENTRY(WM_LBUTTONDOWN, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), &ThisClass::OnLButtonDown)
-#define ON_WM_LBUTTONUP() \
-  AFX_WND_ENTRY(WM_LBUTTONUP, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), &ThisClass::OnLButtonUp)
+#define ON_WM_LBUTTONUP() AFX_WND_ENTRY(WM_LBUTTONUP, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), &ThisClass::OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() \
   AFX_WND_ENTRY(WM_LBUTTONDBLCLK, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), &ThisClass::OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() \
   AFX_WND_ENTRY(WM_RBUTTONDOWN, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), &ThisClass::OnRButtonDown)
-#define ON_WM_RBUTTONUP() \
-  AFX_WND_ENTRY(WM_RBUTTONUP, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), &ThisClass::OnRButtonUp)
+#define ON_WM_RBUTTONUP() AFX_WND_ENTRY(WM_RBUTTONUP, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), &ThisClass::OnRButtonUp)
 #define ON_WM_RBUTTONDBLCLK() \
   AFX_WND_ENTRY(WM_RBUTTONDBLCLK, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), &ThisClass::OnRButtonDblClk)
 
 // A message by number: LRESULT Handler(WPARAM, LPARAM).
-#define ON_MESSAGE(message, memberFxn) \
-  AFX_WND_ENTRY(message, AfxSig_lwl, LRESULT (CWnd::*)(WPARAM, LPARAM), memberFxn)
+#define ON_MESSAGE(message, memberFxn) AFX_WND_ENTRY(message, AfxSig_lwl, LRESULT (CWnd::*)(WPARAM, LPARAM), memberFxn)
 
 // A menu or accelerator command: void Handler().
 #define ON_COMMAND(id, memberFxn) \

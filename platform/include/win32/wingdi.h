@@ -185,7 +185,7 @@ typedef USHORT COLOR16;
 typedef struct _TRIVERTEX {
   LONG x;
   LONG y;
-  COLOR16 Red;    // 8-bit value in the high byte: 0x0000 to 0xff00
+  COLOR16 Red;  // 8-bit value in the high byte: 0x0000 to 0xff00
   COLOR16 Green;
   COLOR16 Blue;
   COLOR16 Alpha;  // ignored by the rectangle modes
@@ -234,7 +234,7 @@ typedef struct _GRADIENT_RECT {
 #define LR_SHARED 0x00008000
 
 typedef struct _ICONINFO {
-  BOOL fIcon;       // TRUE for an icon, FALSE for a cursor
+  BOOL fIcon;  // TRUE for an icon, FALSE for a cursor
   DWORD xHotspot;
   DWORD yHotspot;
   HBITMAP hbmMask;  // the caller deletes both bitmaps
@@ -283,8 +283,8 @@ WINGDIAPI HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
 WINGDIAPI HBRUSH WINAPI CreateSolidBrush(COLORREF color);
 WINGDIAPI HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight,
                                    DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet,
-                                   DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality,
-                                   DWORD iPitchAndFamily, LPCSTR pszFaceName);
+                                   DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality, DWORD iPitchAndFamily,
+                                   LPCSTR pszFaceName);
 WINGDIAPI HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf);
 #define CreateFont CreateFontA
 #define CreateFontIndirect CreateFontIndirectA
@@ -307,8 +307,7 @@ WINUSERAPI int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
 WINUSERAPI int WINAPI FrameRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
 
 // In msimg32.dll: reach it through LoadLibraryA("msimg32.dll").
-WINGDIAPI BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, LPVOID pMesh, ULONG nMesh,
-                                   ULONG ulMode);
+WINGDIAPI BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, LPVOID pMesh, ULONG nMesh, ULONG ulMode);
 
 // ---- text (strings are GBK bytes) ----
 WINGDIAPI BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c);

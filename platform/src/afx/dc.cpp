@@ -3,7 +3,6 @@
 
 #include "afx/gdimaps.h"
 
-
 CDC::CDC() : m_hDC(NULL), m_hAttribDC(NULL) {}
 
 CDC::~CDC() {
@@ -123,9 +122,7 @@ BOOL CDC::DrawIcon(POINT point, HICON hIcon) { return ::DrawIcon(m_hDC, point.x,
 int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
   return ::DrawTextA(m_hDC, lpszString, nCount, lpRect, nFormat);
 }
-BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) {
-  return ::TextOutA(m_hDC, x, y, lpszString, nCount);
-}
+BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) { return ::TextOutA(m_hDC, x, y, lpszString, nCount); }
 CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const {
   SIZE size{0, 0};
   ::GetTextExtentPoint32A(m_hDC, lpszString, nCount, &size);

@@ -218,8 +218,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 
-BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect,
-                  CWnd *pParentWnd, UINT nID, void *pContext) {
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect, CWnd *pParentWnd,
+                  UINT nID, void *pContext) {
   if (!(dwStyle & WS_CHILD)) return FALSE;
   return CreateEx(0, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
 }
@@ -265,9 +265,13 @@ BOOL CWnd::SetWindowPos(const CWnd *pWndInsertAfter, int x, int y, int cx, int c
 }
 
 void CWnd::ClientToScreen(LPPOINT lpPoint) const { ::ClientToScreen(m_hWnd, lpPoint); }
-void CWnd::ClientToScreen(LPRECT lpRect) const { ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(lpRect), 2); }
+void CWnd::ClientToScreen(LPRECT lpRect) const {
+  ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
 void CWnd::ScreenToClient(LPPOINT lpPoint) const { ::ScreenToClient(m_hWnd, lpPoint); }
-void CWnd::ScreenToClient(LPRECT lpRect) const { ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(lpRect), 2); }
+void CWnd::ScreenToClient(LPRECT lpRect) const {
+  ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
 void CWnd::SetWindowText(LPCTSTR lpszString) { ::SetWindowTextA(m_hWnd, lpszString); }
 int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
   return ::GetWindowTextA(m_hWnd, lpszStringBuf, nMaxCount);
@@ -339,15 +343,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *pResult
   const AFX_PMSGW pfn = static_cast<AFX_PMSGW>(entry->pfn);
   const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   switch (entry->nSig) {
-    case AfxSig_vv:
-      (this->*pfn)();
-      break;
-    case AfxSig_vw:
-      (this->*AfxPmfCastBack<void (CWnd::*)(UINT)>(pfn))(static_cast<UINT>(wParam));
-      break;
+    case AfxSig_vv: (this->*pfn)(); break;
+    case AfxSig_vw: (this->*AfxPmfCastBack<void (CWnd::*)(UINT)>(pfn))(static_cast<UINT>(wParam)); break;
     case AfxSig_vwii:
       (this->*AfxPmfCastBack<void (CWnd::*)(UINT, int, int)>(pfn))(static_cast<UINT>(wParam), LOWORD(lParam),
-                                                                    HIWORD(lParam));
+                                                                   HIWORD(lParam));
       break;
     case AfxSig_vvii:
       (this->*AfxPmfCastBack<void (CWnd::*)(int, int)>(pfn))(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -361,9 +361,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *pResult
     case AfxSig_bD:
       if (!plat::AfxCrackEraseBkgnd(this, pfn, reinterpret_cast<HDC>(wParam), &lResult)) return FALSE;
       break;
-    case AfxSig_lwl:
-      lResult = (this->*AfxPmfCastBack<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam);
-      break;
+    case AfxSig_lwl: lResult = (this->*AfxPmfCastBack<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam); break;
     case AfxSig_bWww:
       lResult = (this->*AfxPmfCastBack<BOOL (CWnd::*)(CWnd *, UINT, UINT)>(pfn))(
           FromHandle(reinterpret_cast<HWND>(wParam)), LOWORD(lParam), HIWORD(lParam));
@@ -374,8 +372,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *pResult
     case AfxSig_vbw:
       (this->*AfxPmfCastBack<void (CWnd::*)(BOOL, UINT)>(pfn))(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
       break;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
   if (pResult) *pResult = lResult;
   return TRUE;
@@ -408,5 +405,5 @@ void CWnd::OnNcDestroy() {
 }
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-  ON_WM_NCDESTROY()
+ON_WM_NCDESTROY()
 END_MESSAGE_MAP()

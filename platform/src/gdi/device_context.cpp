@@ -8,8 +8,8 @@
 namespace plat::gdi {
 
 RECT Intersect(const RECT &a, const RECT &b) {
-  RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-         a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+  RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top, a.right < b.right ? a.right : b.right,
+         a.bottom < b.bottom ? a.bottom : b.bottom};
   if (IsEmpty(r)) r = RECT{0, 0, 0, 0};
   return r;
 }
@@ -123,8 +123,7 @@ WINGDIAPI HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
       dc->surface = b->surface;
       return prev;
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -206,8 +205,8 @@ WINGDIAPI int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
 WINGDIAPI int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
   DC *dc = FindDC(hdc);
   if (!dc) return ERROR;
-  dc->clip = Intersect(dc->clip, RECT{std::min(left, right), std::min(top, bottom), std::max(left, right),
-                                      std::max(top, bottom)});
+  dc->clip = Intersect(
+      dc->clip, RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)});
   return IsEmpty(DeviceClip(*dc)) ? NULLREGION : SIMPLEREGION;
 }
 
@@ -222,9 +221,7 @@ WINGDIAPI int WINAPI GetDeviceCaps(HDC hdc, int index) {
     case BITSPIXEL: return 32;
     case LOGPIXELSX:
     case LOGPIXELSY: return 96;
-    default:
-      plat::ReportApproximation("GetDeviceCaps: index %d is not answered: 0", index);
-      return 0;
+    default: plat::ReportApproximation("GetDeviceCaps: index %d is not answered: 0", index); return 0;
   }
 }
 

@@ -49,8 +49,10 @@ void WalkLine(int x0, int y0, int x1, int y1, const RECT &bounds, Plot plot) {
   first = first < 0 ? 0 : first;
   last = last > n - 1 ? n - 1 : last;
   for (int64_t i = first; i <= last; ++i) {
-    if (xMajor) plot(start + step * i, y0 + RoundHalfDown(i * dy, adx));
-    else plot(x0 + RoundHalfDown(i * dx, ady), start + step * i);
+    if (xMajor)
+      plot(start + step * i, y0 + RoundHalfDown(i * dy, adx));
+    else
+      plot(x0 + RoundHalfDown(i * dx, ady), start + step * i);
   }
 }
 

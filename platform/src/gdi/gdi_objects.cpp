@@ -51,8 +51,10 @@ void HandleTable::Remove(HANDLE h) {
   // that no handle is ever below 0x10000.
   e.handle += kGeneration;
   if (e.handle < kGeneration) e.handle = kGeneration | i;
-  if (m_freeTail == kNoEntry) m_freeHead = i;
-  else m_entries[m_freeTail].nextFree = i;
+  if (m_freeTail == kNoEntry)
+    m_freeHead = i;
+  else
+    m_entries[m_freeTail].nextFree = i;
   m_freeTail = i;
   ++m_freeCount;
   // The object goes last, with the table already whole.
@@ -77,12 +79,15 @@ Object *MakeStock(int i) {
     case BLACK_BRUSH:
     case NULL_BRUSH:
     case DC_BRUSH: {
-      static const COLORREF shades[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
-                                        RGB(64, 64, 64), RGB(0, 0, 0)};
+      static const COLORREF shades[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128), RGB(64, 64, 64),
+                                        RGB(0, 0, 0)};
       auto b = std::make_unique<Brush>();
-      if (i == NULL_BRUSH) b->hollow = true;
-      else if (i == DC_BRUSH) b->dcBrush = true;
-      else b->color = shades[i];
+      if (i == NULL_BRUSH)
+        b->hollow = true;
+      else if (i == DC_BRUSH)
+        b->dcBrush = true;
+      else
+        b->color = shades[i];
       return AddStock(std::move(b));
     }
     case WHITE_PEN:
@@ -111,8 +116,7 @@ Object *MakeStock(int i) {
         f->lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
       return AddStock(std::move(f));
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -190,8 +194,10 @@ WINGDIAPI HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
   if (cWidth <= 1 && iStyle >= PS_DASH && iStyle <= PS_DASHDOTDOT)
     plat::ReportApproximation("CreatePen: style %d (dashes or dots) is drawn solid", iStyle);
   if (cWidth > 1 && iStyle != PS_NULL)
-    plat::ReportApproximation("CreatePen: a pen %d pixels wide draws squares along the thin line (no round ends), "
-                              "and Rectangle frames one pixel wide with it", cWidth);
+    plat::ReportApproximation(
+        "CreatePen: a pen %d pixels wide draws squares along the thin line (no round ends), "
+        "and Rectangle frames one pixel wide with it",
+        cWidth);
   auto p = std::make_unique<Pen>();
   p->style = iStyle;
   p->width = cWidth < 1 ? 1 : cWidth;
@@ -221,8 +227,8 @@ WINGDIAPI HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf) {
 
 WINGDIAPI HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight,
                                    DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet,
-                                   DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality,
-                                   DWORD iPitchAndFamily, LPCSTR pszFaceName) {
+                                   DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality, DWORD iPitchAndFamily,
+                                   LPCSTR pszFaceName) {
   LOGFONTA lf{};
   lf.lfHeight = cHeight;
   lf.lfWidth = cWidth;
@@ -252,8 +258,10 @@ WINGDIAPI HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
 
 WINGDIAPI HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const void *lpBits) {
   if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) {
-    plat::ReportApproximation("CreateBitmap: %u planes of %u bits per pixel are not supported (only 1 of 1 or 32): "
-                              "no bitmap", nPlanes, nBitCount);
+    plat::ReportApproximation(
+        "CreateBitmap: %u planes of %u bits per pixel are not supported (only 1 of 1 or 32): "
+        "no bitmap",
+        nPlanes, nBitCount);
     return nullptr;
   }
   HBITMAP h = NewBitmap(nWidth, nHeight, static_cast<int>(nBitCount));
@@ -266,8 +274,7 @@ WINGDIAPI HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UIN
   } else {
     const size_t stride = ((size_t(s.width) + 15) / 16) * 2;  // rows WORD aligned
     for (int y = 0; y < s.height; ++y)
-      for (int x = 0; x < s.width; ++x)
-        s.Row(y)[x] = (bits[y * stride + x / 8] & (0x80 >> (x % 8))) ? 0xFFFFFF : 0;
+      for (int x = 0; x < s.width; ++x) s.Row(y)[x] = (bits[y * stride + x / 8] & (0x80 >> (x % 8))) ? 0xFFFFFF : 0;
   }
   return h;
 }
@@ -319,8 +326,7 @@ WINGDIAPI int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
       LOGBRUSH lb{static_cast<UINT>(b->hollow ? BS_NULL : BS_SOLID), b->color, 0};
       return give(&lb, sizeof lb);
     }
-    case Kind::Font:
-      return give(&static_cast<Font *>(o)->lf, sizeof(LOGFONTA));
+    case Kind::Font: return give(&static_cast<Font *>(o)->lf, sizeof(LOGFONTA));
     case Kind::Bitmap: {
       auto *b = static_cast<Bitmap *>(o);
       BITMAP bm{};
@@ -331,8 +337,7 @@ WINGDIAPI int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
       bm.bmWidthBytes = b->bitsPixel == 32 ? bm.bmWidth * 4 : ((bm.bmWidth + 15) / 16) * 2;
       return give(&bm, sizeof bm);
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -27,9 +27,9 @@ struct Object {
   explicit Object(Kind k) : kind(k) {}
   virtual ~Object() = default;
   Kind kind;
-  bool stock = false;   // never deleted, never counted
+  bool stock = false;  // never deleted, never counted
   HANDLE handle = nullptr;
-  int selections = 0;   // DCs that have this pen, brush or font selected
+  int selections = 0;  // DCs that have this pen, brush or font selected
   // The MFC layer's wrappers of this handle, kept here so that FromHandle,
   // Attach and Detach cost one table lookup: the one attached (a CGdiObject
   // for a pen, brush, font or bitmap, a CDC for a DC; not owned), and the

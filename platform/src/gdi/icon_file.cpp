@@ -4,7 +4,9 @@ namespace plat::gdi {
 namespace {
 
 uint16_t U16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t U32(const uint8_t *p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 // A DIB of the entry: BITMAPINFOHEADER (height counts XOR and AND images),
 // palette, XOR rows, AND rows; rows bottom up, each padded to 4 bytes.
@@ -18,8 +20,8 @@ bool ParseDib(const uint8_t *p, size_t n, IconImage &out) {
   const uint16_t bits = U16(p + 14);
   const uint32_t compression = U32(p + 16);
   uint32_t colorsUsed = U32(p + 32);
-  if (headerSize < 40 || headerSize > n || width <= 0 || width > 256 || height2 <= 0 || height2 > 512 ||
-      height2 % 2 || compression != 0)
+  if (headerSize < 40 || headerSize > n || width <= 0 || width > 256 || height2 <= 0 || height2 > 512 || height2 % 2 ||
+      compression != 0)
     return false;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;
   const int height = height2 / 2;

@@ -16,7 +16,7 @@ struct IconImage {
   int height = 0;
   int hotX = 0;  // cursors: from the file; icons: the centre
   int hotY = 0;
-  int colorCount = 0;  // 2^bits per pixel, 0 for direct colour
+  int colorCount = 0;               // 2^bits per pixel, 0 for direct colour
   std::vector<uint32_t> xorPixels;  // 0x00RRGGBB, rows top down
   std::vector<uint8_t> andMask;     // 1 = keep what is under the icon
 };

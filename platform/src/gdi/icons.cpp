@@ -54,26 +54,37 @@ IconImage FromPicture(const char *const *rows, bool isIcon, int hotX, int hotY) 
   return img;
 }
 
-const char *const kArrow[] = {
-    "#",           "##",           "#.#",          "#..#",         "#...#",        "#....#",
-    "#.....#",     "#......#",     "#.......#",    "#........#",   "#.........#",  "#......#####",
-    "#...#..#",    "#..##..#",     "#.#  #..#",    "##   #..#",    "#     #..#",   "      #..#",
-    "       ##",   nullptr};
+const char *const kArrow[] = {"#",           "##",           "#.#",        "#..#",      "#...#",
+                              "#....#",      "#.....#",      "#......#",   "#.......#", "#........#",
+                              "#.........#", "#......#####", "#...#..#",   "#..##..#",  "#.#  #..#",
+                              "##   #..#",   "#     #..#",   "      #..#", "       ##", nullptr};
 
-const char *const kWindow[] = {
-    "",
-    "",
-    "  ############################",
-    "  #bbbbbbbbbbbbbbbbbbbbbbbbbb#",
-    "  #bbbbbbbbbbbbbbbbbbbbbbbbbb#",
-    "  ############################",
-    "  #..........................#", "  #..........................#", "  #..........................#",
-    "  #..........................#", "  #..........................#", "  #..........................#",
-    "  #..........................#", "  #..........................#", "  #..........................#",
-    "  #..........................#", "  #..........................#", "  #..........................#",
-    "  #..........................#", "  #..........................#", "  #..........................#",
-    "  #..........................#", "  #..........................#", "  #..........................#",
-    "  ############################", nullptr};
+const char *const kWindow[] = {"",
+                               "",
+                               "  ############################",
+                               "  #bbbbbbbbbbbbbbbbbbbbbbbbbb#",
+                               "  #bbbbbbbbbbbbbbbbbbbbbbbbbb#",
+                               "  ############################",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  #..........................#",
+                               "  ############################",
+                               nullptr};
 
 // A disc of 26 pixels in one colour with a white mark, for the message icons.
 IconImage Badge(uint32_t color) {
@@ -102,7 +113,8 @@ HICON SystemImage(UINT_PTR id, bool cursor) {
     img = FromPicture(kArrow, false, 0, 0);  // every system cursor is drawn as the arrow
   } else {
     switch (id) {
-      case 32512: case 32517: img = FromPicture(kWindow, true, 16, 16); break;
+      case 32512:
+      case 32517: img = FromPicture(kWindow, true, 16, 16); break;
       case 32513: img = Badge(0xFF0000); break;
       case 32514: img = Badge(0x0000FF); break;
       case 32515: img = Badge(0xFFFF00); break;
@@ -155,12 +167,14 @@ Icon *FindIcon(HICON h) { return HandleTable::Get().Find<Icon>(h, Kind::Icon); }
 }  // namespace
 
 WINUSERAPI HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
-  if (!hInstance) return IS_INTRESOURCE(lpIconName) ? SystemImage(reinterpret_cast<UINT_PTR>(lpIconName), false) : nullptr;
+  if (!hInstance)
+    return IS_INTRESOURCE(lpIconName) ? SystemImage(reinterpret_cast<UINT_PTR>(lpIconName), false) : nullptr;
   return FromResource(hInstance, lpIconName, false);
 }
 
 WINUSERAPI HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
-  if (!hInstance) return IS_INTRESOURCE(lpCursorName) ? SystemImage(reinterpret_cast<UINT_PTR>(lpCursorName), true) : nullptr;
+  if (!hInstance)
+    return IS_INTRESOURCE(lpCursorName) ? SystemImage(reinterpret_cast<UINT_PTR>(lpCursorName), true) : nullptr;
   return FromResource(hInstance, lpCursorName, true);
 }
 

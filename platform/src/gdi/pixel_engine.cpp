@@ -107,10 +107,18 @@ const uint8_t kSrcCopy = 0xCC;
 static void Combine(uint32_t *d, const uint32_t *s, size_t n, uint8_t rop, uint32_t pattern) {
   switch (rop) {
     case kSrcCopy: CopyRow(d, s, n); break;
-    case 0x88: for (size_t i = 0; i < n; ++i) d[i] &= s[i]; break;  // SRCAND
-    case 0xEE: for (size_t i = 0; i < n; ++i) d[i] |= s[i]; break;  // SRCPAINT
-    case 0x66: for (size_t i = 0; i < n; ++i) d[i] ^= s[i]; break;  // SRCINVERT
-    default: for (size_t i = 0; i < n; ++i) d[i] = Rop3(rop, pattern, s[i], d[i]); break;
+    case 0x88:
+      for (size_t i = 0; i < n; ++i) d[i] &= s[i];
+      break;  // SRCAND
+    case 0xEE:
+      for (size_t i = 0; i < n; ++i) d[i] |= s[i];
+      break;  // SRCPAINT
+    case 0x66:
+      for (size_t i = 0; i < n; ++i) d[i] ^= s[i];
+      break;  // SRCINVERT
+    default:
+      for (size_t i = 0; i < n; ++i) d[i] = Rop3(rop, pattern, s[i], d[i]);
+      break;
   }
 }
 
@@ -121,8 +129,7 @@ void Blit(Surface &dst, const RECT &r, const Surface &src, int sx, int sy, uint8
   if (same && rop != kSrcCopy) {
     // Overlap with a combining operation: read every source row before writing.
     std::vector<uint32_t> copy(w * static_cast<size_t>(h));
-    for (int i = 0; i < h; ++i)
-      memcpy(copy.data() + w * i, const_cast<Surface &>(src).Row(sy + i) + sx, w * 4);
+    for (int i = 0; i < h; ++i) memcpy(copy.data() + w * i, const_cast<Surface &>(src).Row(sy + i) + sx, w * 4);
     for (int i = 0; i < h; ++i) Combine(dst.Row(r.top + i) + r.left, copy.data() + w * i, w, rop, pattern);
     return;
   }

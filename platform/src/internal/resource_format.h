@@ -44,8 +44,7 @@ inline const ResourceEntry *ResourceEntries(const uint8_t *data, size_t size, ui
   if (header.count > (size - sizeof header) / sizeof(ResourceEntry)) return nullptr;
   const auto *entries = reinterpret_cast<const ResourceEntry *>(data + sizeof header);
   for (uint32_t i = 0; i < header.count; ++i)
-    if (entries[i].offset > size || entries[i].size > size - entries[i].offset || entries[i].index != i)
-      return nullptr;
+    if (entries[i].offset > size || entries[i].size > size - entries[i].offset || entries[i].index != i) return nullptr;
   *count = header.count;
   return entries;
 }

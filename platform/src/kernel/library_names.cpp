@@ -19,8 +19,8 @@ struct PlatformLibrary {
 // plays each role. USER, GDI, KERNEL32, the version API and MFC are all
 // libwinplat.so.
 const PlatformLibrary kLibraries[] = {
-    {"kernel32", "libwinplat.so"}, {"user32", "libwinplat.so"},  {"gdi32", "libwinplat.so"},
-    {"version", "libwinplat.so"},  {"mfc42", "libwinplat.so"},   {"msimg32", "libmsimg32.so"},
+    {"kernel32", "libwinplat.so"}, {"user32", "libwinplat.so"}, {"gdi32", "libwinplat.so"},
+    {"version", "libwinplat.so"},  {"mfc42", "libwinplat.so"},  {"msimg32", "libmsimg32.so"},
 };
 
 std::mutex g_missingMutex;

@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-int WINAPI lstrlenA(LPCSTR lpString) {
-  return lpString == nullptr ? 0 : static_cast<int>(std::strlen(lpString));
-}
+int WINAPI lstrlenA(LPCSTR lpString) { return lpString == nullptr ? 0 : static_cast<int>(std::strlen(lpString)); }
 
 LPSTR WINAPI lstrcpynA(LPSTR lpString1, LPCSTR lpString2, int iMaxLength) {
   if (lpString1 == nullptr || iMaxLength <= 0) return lpString1;

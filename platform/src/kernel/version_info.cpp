@@ -42,10 +42,10 @@ size_t Align4(size_t n) { return (n + 3) & ~static_cast<size_t>(3); }
 // One node of the VS_VERSIONINFO tree: wLength, wValueLength, wType, the
 // UTF-16 key, padding, the value, padding, the children.
 struct Node {
-  size_t start = 0;       // offset of the node in the block
-  size_t end = 0;         // start + wLength
-  size_t keyStart = 0;    // offset of the key
-  size_t keyChars = 0;    // without the NUL
+  size_t start = 0;     // offset of the node in the block
+  size_t end = 0;       // start + wLength
+  size_t keyStart = 0;  // offset of the key
+  size_t keyChars = 0;  // without the NUL
   size_t valueStart = 0;
   size_t valueBytes = 0;
   bool text = false;

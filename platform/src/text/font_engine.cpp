@@ -135,12 +135,22 @@ const char *LatinStandIn(const std::string &lower) {
   static const struct {
     const char *name, *family;
   } table[] = {
-      {"arial", "DejaVu Sans"},           {"tahoma", "DejaVu Sans"},          {"verdana", "DejaVu Sans"},
-      {"ms sans serif", "DejaVu Sans"},   {"microsoft sans serif", "DejaVu Sans"},
-      {"segoe ui", "DejaVu Sans"},        {"helvetica", "DejaVu Sans"},       {"sans-serif", "DejaVu Sans"},
-      {"times new roman", "DejaVu Serif"}, {"times", "DejaVu Serif"},         {"georgia", "DejaVu Serif"},
-      {"serif", "DejaVu Serif"},          {"courier new", "DejaVu Sans Mono"}, {"courier", "DejaVu Sans Mono"},
-      {"consolas", "DejaVu Sans Mono"},   {"lucida console", "DejaVu Sans Mono"},
+      {"arial", "DejaVu Sans"},
+      {"tahoma", "DejaVu Sans"},
+      {"verdana", "DejaVu Sans"},
+      {"ms sans serif", "DejaVu Sans"},
+      {"microsoft sans serif", "DejaVu Sans"},
+      {"segoe ui", "DejaVu Sans"},
+      {"helvetica", "DejaVu Sans"},
+      {"sans-serif", "DejaVu Sans"},
+      {"times new roman", "DejaVu Serif"},
+      {"times", "DejaVu Serif"},
+      {"georgia", "DejaVu Serif"},
+      {"serif", "DejaVu Serif"},
+      {"courier new", "DejaVu Sans Mono"},
+      {"courier", "DejaVu Sans Mono"},
+      {"consolas", "DejaVu Sans Mono"},
+      {"lucida console", "DejaVu Sans Mono"},
       {"monospace", "DejaVu Sans Mono"},
   };
   for (const auto &e : table)
@@ -182,8 +192,7 @@ const FaceFile *ResolveFace(const std::string &name, bool fixed) {
   if (it != cache.end()) return it->second;
   FaceFile f;
   const std::string wanted = family ? family : name;
-  const FaceFile *file =
-      !Match(wanted, false, fixed, f) || Lower(f.family) != Lower(wanted) ? CjkFace() : KeepFile(f);
+  const FaceFile *file = !Match(wanted, false, fixed, f) || Lower(f.family) != Lower(wanted) ? CjkFace() : KeepFile(f);
   if (cache.size() < kMaxNames) cache.emplace(key, file);
   return file;
 }
@@ -297,7 +306,7 @@ class FtFont : public RealFont {
     for (int y = 0; y < g.height; ++y) {
       const unsigned char *row = bm.buffer + y * bm.pitch;
       for (int x = 0; x < g.width; ++x) {
-        bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] & (0x80 >> (x & 7))) != 0
+        bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO   ? (row[x >> 3] & (0x80 >> (x & 7))) != 0
                    : bm.pixel_mode == FT_PIXEL_MODE_GRAY ? row[x] >= 128
                                                          : false;
         mask[size_t(y) * g.width + x] = ink ? 1 : 0;
@@ -381,7 +390,8 @@ std::shared_ptr<RealFont> Realise(const FontRequest &rq) {
   FT_Face fallback = cjk && cjk != file ? OpenFace(*cjk, ppem) : nullptr;
   if (!primary && fallback) std::swap(primary, fallback);
   if (primary)
-    font = std::make_shared<FtFont>(primary, fallback, ppem, key.weight >= 700 && !(primary->style_flags & FT_STYLE_FLAG_BOLD),
+    font = std::make_shared<FtFont>(primary, fallback, ppem,
+                                    key.weight >= 700 && !(primary->style_flags & FT_STYLE_FLAG_BOLD),
                                     rq.italic && !(primary->style_flags & FT_STYLE_FLAG_ITALIC), file->family);
   fonts.emplace(key, font);
   return font;

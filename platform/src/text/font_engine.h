@@ -16,8 +16,8 @@
 namespace plat::text {
 
 struct Glyph {
-  int left = 0;     // first column, from the pen position
-  int top = 0;      // first row, upwards from the baseline
+  int left = 0;  // first column, from the pen position
+  int top = 0;   // first row, upwards from the baseline
   int width = 0;
   int height = 0;
   int advance = 0;  // pixels to the next pen position

@@ -211,8 +211,8 @@ WINGDIAPI int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName) {
 // the rectangle and draws nothing. Lines that would start below the
 // rectangle's bottom are neither drawn nor counted, unless DT_NOCLIP.
 WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
-  const UINT kHandled = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP | DT_CALCRECT |
-                        DT_NOPREFIX;
+  const UINT kHandled =
+      DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP | DT_CALCRECT | DT_NOPREFIX;
   if (format & ~kHandled) plat::ReportApproximation("DrawText: format bits %#x are ignored", format & ~kHandled);
   DC *dc = FindDC(hdc);
   size_t n = 0;

@@ -18,8 +18,8 @@ class TextLayout {
   struct Line {
     size_t first = 0;  // index of the line's first code point
     size_t count = 0;
-    long mark = -1;    // code point underlined by a prefix, -1 for none
-    int width = 0;     // pixels
+    long mark = -1;  // code point underlined by a prefix, -1 for none
+    int width = 0;   // pixels
   };
 
   // Lays out n bytes of text: singleLine keeps line breaks as characters,
@@ -35,7 +35,7 @@ class TextLayout {
   void AddLine(RealFont &font, const char *bytes, size_t n, long markByte);
 
   std::vector<Line> m_lines;
-  std::vector<uint32_t> m_cps;   // every line's code points, one after another
+  std::vector<uint32_t> m_cps;  // every line's code points, one after another
   std::vector<uint32_t> m_decoded;
   std::vector<size_t> m_starts;  // byte offset of each decoded code point
   std::string m_bytes;           // the current line without its prefix marks

@@ -59,19 +59,14 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       if (BeginPaint(hWnd, &ps)) EndPaint(hWnd, &ps);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return EraseWithClassBrush(w.get(), reinterpret_cast<HDC>(wParam));
-    case WM_WINDOWPOSCHANGED:
-      SendMoveAndSize(hWnd, reinterpret_cast<const WINDOWPOS *>(lParam));
-      return 0;
+    case WM_ERASEBKGND: return EraseWithClassBrush(w.get(), reinterpret_cast<HDC>(wParam));
+    case WM_WINDOWPOSCHANGED: SendMoveAndSize(hWnd, reinterpret_cast<const WINDOWPOS *>(lParam)); return 0;
     // Ends the menu being tracked and gives up the capture this window holds.
     case WM_CANCELMODE:
       EndMenu();
       if (GetCapture() == hWnd) ReleaseCapture();
       return 0;
-    case WM_CLOSE:
-      DestroyWindow(hWnd);
-      return 0;
+    case WM_CLOSE: DestroyWindow(hWnd); return 0;
     case WM_SETTEXT: {
       const char *s = reinterpret_cast<const char *>(lParam);
       w->text = s ? s : "";
@@ -85,9 +80,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       buf[n] = '\0';
       return static_cast<LRESULT>(n);
     }
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(w->text.size());
-    default:
-      return 0;
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    default: return 0;
   }
 }

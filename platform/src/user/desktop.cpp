@@ -111,7 +111,6 @@ BOOL PlatReadScreenRect(const RECT *rc, uint32_t *pixels, int stride) {
   const RECT area = {0, 0, w, h};
   auto &top = TopLevelWindows();
   for (auto it = top.rbegin(); it != top.rend(); ++it)
-    if ((*it)->Visible())
-      Compose(it->get(), POINT{(*it)->rect.left - rc->left, (*it)->rect.top - rc->top}, area, t);
+    if ((*it)->Visible()) Compose(it->get(), POINT{(*it)->rect.left - rc->left, (*it)->rect.top - rc->top}, area, t);
   return TRUE;
 }

@@ -215,8 +215,7 @@ BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved
   SendMessageA(hWnd, WM_EXITMENULOOP, TRUE, 0);
   g_tracking = false;
   if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(cmd);
-  if (cmd != 0 && !(uFlags & TPM_NONOTIFY) && IsWindow(hWnd))
-    PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(cmd, 0), 0);
+  if (cmd != 0 && !(uFlags & TPM_NONOTIFY) && IsWindow(hWnd)) PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(cmd, 0), 0);
   return TRUE;
 }
 

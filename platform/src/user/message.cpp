@@ -191,8 +191,6 @@ LRESULT WINAPI DispatchMessageA(const MSG *lpMsg) {
 
 LONG WINAPI GetMessageTime(void) { return static_cast<LONG>(g_lastMsg.time); }
 
-DWORD WINAPI GetMessagePos(void) {
-  return static_cast<DWORD>(MAKELONG(g_lastMsg.pt.x, g_lastMsg.pt.y));
-}
+DWORD WINAPI GetMessagePos(void) { return static_cast<DWORD>(MAKELONG(g_lastMsg.pt.x, g_lastMsg.pt.y)); }
 
 BOOL WINAPI InSendMessage(void) { return FALSE; }

@@ -130,8 +130,8 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT *lpRect) {
   Wnd *w = FindWndRaw(hWnd);
   if (w == nullptr) return FALSE;
   RECT &u = w->update;
-  if (lpRect == nullptr || (lpRect->left <= u.left && lpRect->top <= u.top && lpRect->right >= u.right &&
-                            lpRect->bottom >= u.bottom)) {
+  if (lpRect == nullptr ||
+      (lpRect->left <= u.left && lpRect->top <= u.top && lpRect->right >= u.right && lpRect->bottom >= u.bottom)) {
     SetRectEmpty(&u);
     w->erasePending = false;
     w->eraseUndone = false;
@@ -140,11 +140,15 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT *lpRect) {
   // Takes off a strip that spans the region's whole width or height.
   const RECT &v = *lpRect;
   if (v.left <= u.left && v.right >= u.right) {
-    if (v.top <= u.top && v.bottom > u.top) u.top = v.bottom;
-    else if (v.bottom >= u.bottom && v.top < u.bottom) u.bottom = v.top;
+    if (v.top <= u.top && v.bottom > u.top)
+      u.top = v.bottom;
+    else if (v.bottom >= u.bottom && v.top < u.bottom)
+      u.bottom = v.top;
   } else if (v.top <= u.top && v.bottom >= u.bottom) {
-    if (v.left <= u.left && v.right > u.left) u.left = v.right;
-    else if (v.right >= u.right && v.left < u.right) u.right = v.left;
+    if (v.left <= u.left && v.right > u.left)
+      u.left = v.right;
+    else if (v.right >= u.right && v.left < u.right)
+      u.right = v.left;
   }
   if (IsRectEmpty(&u)) {
     SetRectEmpty(&u);

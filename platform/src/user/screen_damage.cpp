@@ -102,8 +102,8 @@ void CompareTree() {
   // A window keeps its place when it has the same rectangle and the same
   // windows before it that it had; anything else is damage where it was
   // and where it is.
-  const size_t same = static_cast<size_t>(
-      std::mismatch(now.begin(), now.end(), s.shown.begin(), s.shown.end()).first - now.begin());
+  const size_t same =
+      static_cast<size_t>(std::mismatch(now.begin(), now.end(), s.shown.begin(), s.shown.end()).first - now.begin());
   for (size_t i = same; i < s.shown.size(); ++i) AddDamage(s.shown[i].visible);
   for (size_t i = same; i < now.size(); ++i) AddDamage(now[i].visible);
   s.shown = std::move(now);

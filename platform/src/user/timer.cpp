@@ -97,7 +97,8 @@ UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC l
   if (t == nullptr) {
     UINT_PTR id = nIDEvent;
     if (hWnd == nullptr) {
-      do id = ++g_nextThreadId; while (Find(nullptr, id) || id == 0);
+      do id = ++g_nextThreadId;
+      while (Find(nullptr, id) || id == 0);
     }
     Timers().push_back(Timer{hWnd, id, interval, now + interval, lpTimerFunc, g_order++});
     t = &Timers().back();

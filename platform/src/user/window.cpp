@@ -189,8 +189,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     if (w->parent)
       ShowWindow(hWnd, SW_HIDE);
     else
-      SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-                   SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+      SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
     if (w->destroying) return FALSE;
   }
   TearDown(w, true);

@@ -271,8 +271,7 @@ int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cP
 namespace {
 // The deepest shown window under a point given in w's parent coordinates.
 Wnd *HitChild(Wnd *w, POINT pt, bool enabledOnly) {
-  if (!w->Visible() || pt.x < w->rect.left || pt.x >= w->rect.right || pt.y < w->rect.top ||
-      pt.y >= w->rect.bottom)
+  if (!w->Visible() || pt.x < w->rect.left || pt.x >= w->rect.right || pt.y < w->rect.top || pt.y >= w->rect.bottom)
     return nullptr;
   if (enabledOnly && (w->style & WS_DISABLED)) return nullptr;
   const POINT inner = {pt.x - w->rect.left, pt.y - w->rect.top};

@@ -36,13 +36,13 @@ struct Wnd {
   DWORD exStyle = 0;
   UINT_PTR id = 0;  // child id (the hMenu argument of a child)
   LONG_PTR userData = 0;
-  HWND owner = nullptr;           // owner of a top-level window
-  std::vector<BYTE> extra;        // the class's cbWndExtra bytes
+  HWND owner = nullptr;     // owner of a top-level window
+  std::vector<BYTE> extra;  // the class's cbWndExtra bytes
   std::string text;
 
-  Wnd *parent = nullptr;          // null for a top-level window
-  std::vector<WndPtr> children;   // front (top of the z-order) first
-  RECT rect = {0, 0, 0, 0};       // in the parent's client coordinates (screen for top-level)
+  Wnd *parent = nullptr;         // null for a top-level window
+  std::vector<WndPtr> children;  // front (top of the z-order) first
+  RECT rect = {0, 0, 0, 0};      // in the parent's client coordinates (screen for top-level)
 
   SurfacePtr surface = std::make_shared<Surface>();
 

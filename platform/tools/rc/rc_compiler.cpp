@@ -38,17 +38,28 @@ std::string DirectoryOf(const std::string &path) {
 // Names every script may use without defining them.
 const std::map<std::string, unsigned long> &BuiltinNames() {
   static const std::map<std::string, unsigned long> names = {
-      {"VS_VERSION_INFO", 1},      {"VS_FFI_FILEFLAGSMASK", 0x3F},
-      {"VS_FF_DEBUG", 1},          {"VS_FF_PRERELEASE", 2},
-      {"VS_FF_PATCHED", 4},        {"VS_FF_PRIVATEBUILD", 8},
-      {"VS_FF_SPECIALBUILD", 0x20}, {"VOS_UNKNOWN", 0},
-      {"VOS__WINDOWS32", 4},       {"VOS_NT", 0x40000},
-      {"VOS_NT_WINDOWS32", 0x40004}, {"VFT_UNKNOWN", 0},
-      {"VFT_APP", 1},              {"VFT_DLL", 2},
-      {"VFT2_UNKNOWN", 0},         {"LANG_NEUTRAL", 0},
-      {"LANG_ENGLISH", 9},         {"LANG_CHINESE", 4},
-      {"SUBLANG_NEUTRAL", 0},      {"SUBLANG_DEFAULT", 1},
-      {"SUBLANG_ENGLISH_US", 1},   {"SUBLANG_CHINESE_SIMPLIFIED", 2},
+      {"VS_VERSION_INFO", 1},
+      {"VS_FFI_FILEFLAGSMASK", 0x3F},
+      {"VS_FF_DEBUG", 1},
+      {"VS_FF_PRERELEASE", 2},
+      {"VS_FF_PATCHED", 4},
+      {"VS_FF_PRIVATEBUILD", 8},
+      {"VS_FF_SPECIALBUILD", 0x20},
+      {"VOS_UNKNOWN", 0},
+      {"VOS__WINDOWS32", 4},
+      {"VOS_NT", 0x40000},
+      {"VOS_NT_WINDOWS32", 0x40004},
+      {"VFT_UNKNOWN", 0},
+      {"VFT_APP", 1},
+      {"VFT_DLL", 2},
+      {"VFT2_UNKNOWN", 0},
+      {"LANG_NEUTRAL", 0},
+      {"LANG_ENGLISH", 9},
+      {"LANG_CHINESE", 4},
+      {"SUBLANG_NEUTRAL", 0},
+      {"SUBLANG_DEFAULT", 1},
+      {"SUBLANG_ENGLISH_US", 1},
+      {"SUBLANG_CHINESE_SIMPLIFIED", 2},
   };
   return names;
 }
@@ -116,7 +127,8 @@ class Preprocessor {
         continue;
       } else if (word == "include") {
         if (depth > 16) Fail(tok, "includes nested too deeply");
-        if (rest.size() < 2 || !((rest.front() == '"' && rest.back() == '"') || (rest.front() == '<' && rest.back() == '>')))
+        if (rest.size() < 2 ||
+            !((rest.front() == '"' && rest.back() == '"') || (rest.front() == '<' && rest.back() == '>')))
           Fail(tok, "malformed #include");
         Process(FindInclude(rest.substr(1, rest.size() - 2), DirectoryOf(path), tok), result, out, depth + 1);
       } else if (word == "define") {
@@ -384,14 +396,22 @@ std::vector<uint8_t> ParseVersionInfo(Parser &p, const Token &at) {
     const Token &t = p.Peek();
     if (t.kind != Token::kIdentifier) Fail(t, "expected a VERSIONINFO statement or BEGIN");
     const std::string word = p.Next().text;
-    if (word == "FILEVERSION") versionQuad(fileVersion);
-    else if (word == "PRODUCTVERSION") versionQuad(productVersion);
-    else if (word == "FILEFLAGSMASK") flagsMask = static_cast<uint32_t>(p.Expression());
-    else if (word == "FILEFLAGS") flags = static_cast<uint32_t>(p.Expression());
-    else if (word == "FILEOS") os = static_cast<uint32_t>(p.Expression());
-    else if (word == "FILETYPE") type = static_cast<uint32_t>(p.Expression());
-    else if (word == "FILESUBTYPE") subtype = static_cast<uint32_t>(p.Expression());
-    else Fail(t, "unknown VERSIONINFO statement " + word);
+    if (word == "FILEVERSION")
+      versionQuad(fileVersion);
+    else if (word == "PRODUCTVERSION")
+      versionQuad(productVersion);
+    else if (word == "FILEFLAGSMASK")
+      flagsMask = static_cast<uint32_t>(p.Expression());
+    else if (word == "FILEFLAGS")
+      flags = static_cast<uint32_t>(p.Expression());
+    else if (word == "FILEOS")
+      os = static_cast<uint32_t>(p.Expression());
+    else if (word == "FILETYPE")
+      type = static_cast<uint32_t>(p.Expression());
+    else if (word == "FILESUBTYPE")
+      subtype = static_cast<uint32_t>(p.Expression());
+    else
+      Fail(t, "unknown VERSIONINFO statement " + word);
   }
   VersionNode root;
   root.key = u"VS_VERSION_INFO";
@@ -414,8 +434,8 @@ std::vector<uint8_t> ParseVersionInfo(Parser &p, const Token &at) {
   return root.Encode(at);
 }
 
-std::vector<uint8_t> ReadImage(const std::string &name, const std::string &scriptDir, uint16_t kind,
-                               const Token &at, CompileResult *result) {
+std::vector<uint8_t> ReadImage(const std::string &name, const std::string &scriptDir, uint16_t kind, const Token &at,
+                               CompileResult *result) {
   const std::string path = name.size() > 0 && name[0] == '/' ? name : scriptDir + "/" + name;
   std::string bytes;
   if (!ReadFile(path, &bytes)) Fail(at, "cannot read " + path);

@@ -8,7 +8,7 @@ namespace zrrc {
 
 struct Token {
   enum Kind { kIdentifier, kNumber, kString, kPunct, kDirective, kEnd } kind = kEnd;
-  std::string text;    // identifier, string contents (raw bytes), punctuation, directive line
+  std::string text;         // identifier, string contents (raw bytes), punctuation, directive line
   unsigned long value = 0;  // numbers
   std::string file;
   int line = 0;

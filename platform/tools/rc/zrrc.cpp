@@ -28,10 +28,14 @@ int main(int argc, char **argv) {
   std::string depfile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "-I" && i + 1 < argc) includeDirs.push_back(argv[++i]);
-    else if (arg == "-D" && i + 1 < argc) defines.push_back(argv[++i]);
-    else if (arg == "--depfile" && i + 1 < argc) depfile = argv[++i];
-    else positional.push_back(arg);
+    if (arg == "-I" && i + 1 < argc)
+      includeDirs.push_back(argv[++i]);
+    else if (arg == "-D" && i + 1 < argc)
+      defines.push_back(argv[++i]);
+    else if (arg == "--depfile" && i + 1 < argc)
+      depfile = argv[++i];
+    else
+      positional.push_back(arg);
   }
   if (positional.size() != 2) {
     std::fprintf(stderr, "usage: zrrc SCRIPT.rc OUTPUT.c [-I DIR]... [-D NAME]... [--depfile FILE]\n");

@@ -53,10 +53,9 @@ void RopTable() {
   const struct {
     const char *name;
     DWORD rop;
-  } named[] = {{"SRCCOPY", SRCCOPY},     {"SRCPAINT", SRCPAINT},     {"SRCAND", SRCAND},
-               {"SRCINVERT", SRCINVERT}, {"MERGEPAINT", MERGEPAINT}, {"PATCOPY", PATCOPY},
-               {"PATINVERT", PATINVERT}, {"DSTINVERT", DSTINVERT},  {"BLACKNESS", BLACKNESS},
-               {"WHITENESS", WHITENESS}};
+  } named[] = {{"SRCCOPY", SRCCOPY},       {"SRCPAINT", SRCPAINT},  {"SRCAND", SRCAND},       {"SRCINVERT", SRCINVERT},
+               {"MERGEPAINT", MERGEPAINT}, {"PATCOPY", PATCOPY},    {"PATINVERT", PATINVERT}, {"DSTINVERT", DSTINVERT},
+               {"BLACKNESS", BLACKNESS},   {"WHITENESS", WHITENESS}};
   for (const auto &n : named) {
     SetPixel(dst.dc(), 0, 0, kDest);
     BOOL pat = PatBlt(dst.dc(), 0, 0, 1, 1, n.rop);
@@ -76,9 +75,9 @@ struct Extent {
 };
 
 const Extent kExtents[] = {
-    {"positive", 2, 3, 4, 2},      {"neg_w", 6, 3, -4, 2},     {"neg_h", 2, 5, 4, -2},
-    {"neg_both", 6, 5, -4, -2},    {"neg_w_one", 3, 3, -1, 1}, {"zero_w", 3, 3, 0, 2},
-    {"zero_h", 3, 3, 2, 0},        {"neg_past_left", 1, 1, -4, 3}, {"past_right", 8, 6, 5, 5},
+    {"positive", 2, 3, 4, 2},   {"neg_w", 6, 3, -4, 2},         {"neg_h", 2, 5, 4, -2},
+    {"neg_both", 6, 5, -4, -2}, {"neg_w_one", 3, 3, -1, 1},     {"zero_w", 3, 3, 0, 2},
+    {"zero_h", 3, 3, 2, 0},     {"neg_past_left", 1, 1, -4, 3}, {"past_right", 8, 6, 5, 5},
 };
 
 void PatBlts() {
@@ -123,8 +122,8 @@ void BitBlts() {
   const struct {
     const char *key;
     int x, y, w, h, sx, sy;
-  } overlaps[] = {{"down_right", 2, 1, 6, 5, 0, 0}, {"up_left", 0, 0, 6, 5, 2, 1},  {"right", 1, 2, 8, 3, 0, 2},
-                  {"left", 0, 2, 8, 3, 1, 2},       {"down", 1, 1, 5, 6, 1, 0},     {"up", 1, 0, 5, 6, 1, 1},
+  } overlaps[] = {{"down_right", 2, 1, 6, 5, 0, 0}, {"up_left", 0, 0, 6, 5, 2, 1}, {"right", 1, 2, 8, 3, 0, 2},
+                  {"left", 0, 2, 8, 3, 1, 2},       {"down", 1, 1, 5, 6, 1, 0},    {"up", 1, 0, 5, 6, 1, 1},
                   {"neg_w", 8, 1, -6, 5, 0, 0},     {"same", 1, 1, 5, 5, 1, 1}};
   const struct {
     const char *name;

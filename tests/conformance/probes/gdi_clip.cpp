@@ -20,12 +20,9 @@ int main() {
     const char *key;
     RECT r;
     bool fresh;
-  } steps[] = {{"inside", {2, 1, 10, 7}, false},
-               {"overlap", {5, -3, 30, 5}, false},
-               {"inverted", {8, 4, 6, 2}, false},
-               {"inverted_alone", {8, 4, 6, 2}, true},
-               {"empty", {3, 3, 3, 6}, true},
-               {"disjoint", {20, 20, 30, 30}, true}};
+  } steps[] = {{"inside", {2, 1, 10, 7}, false},  {"overlap", {5, -3, 30, 5}, false},
+               {"inverted", {8, 4, 6, 2}, false}, {"inverted_alone", {8, 4, 6, 2}, true},
+               {"empty", {3, 3, 3, 6}, true},     {"disjoint", {20, 20, 30, 30}, true}};
   for (const auto &s : steps) {
     if (s.fresh) c.ResetClip();
     int ret = IntersectClipRect(c.dc(), s.r.left, s.r.top, s.r.right, s.r.bottom);

@@ -6,7 +6,8 @@ int main() {
   probe::Canvas c(6, 4);
   HDC dc = c.dc();
   probe::Line("defaults", "text=%s bk=%s mode=%d dcbrush=%s dcpen=%s", probe::Colour(GetTextColor(dc)).c_str(),
-              probe::Colour(GetBkColor(dc)).c_str(), GetBkMode(dc), probe::Colour(SetDCBrushColor(dc, RGB(1, 1, 1))).c_str(),
+              probe::Colour(GetBkColor(dc)).c_str(), GetBkMode(dc),
+              probe::Colour(SetDCBrushColor(dc, RGB(1, 1, 1))).c_str(),
               probe::Colour(SetDCPenColor(dc, RGB(2, 2, 2))).c_str());
   POINT pos = {-1, -1};
   GetCurrentPositionEx(dc, &pos);
@@ -22,7 +23,8 @@ int main() {
   int m2 = SetBkMode(dc, 7);
   probe::Line("SetBkMode", "prev=%d bad=%d now=%d", m1, m2, GetBkMode(dc));
   probe::Line("null_dc", "text=%s bk=%s mode=%d settext=%s", probe::Colour(GetTextColor(NULL)).c_str(),
-              probe::Colour(GetBkColor(NULL)).c_str(), SetBkMode(NULL, OPAQUE), probe::Colour(SetTextColor(NULL, 0)).c_str());
+              probe::Colour(GetBkColor(NULL)).c_str(), SetBkMode(NULL, OPAQUE),
+              probe::Colour(SetTextColor(NULL, 0)).c_str());
 
   // The DC brush and pen draw in the DC's colours, read at drawing time.
   SetDCBrushColor(dc, RGB(200, 0, 0));

@@ -8,8 +8,13 @@ int main() {
     const char *key;
     int x, y;
   } points[] = {
-      {"inside", 1, 1}, {"origin", 0, 0}, {"last", 3, 2}, {"off_bitmap_right", 4, 0},
-      {"off_bitmap_below", 0, 3}, {"off_bitmap_left", -1, 0}, {"off_bitmap_above", 0, -1},
+      {"inside", 1, 1},
+      {"origin", 0, 0},
+      {"last", 3, 2},
+      {"off_bitmap_right", 4, 0},
+      {"off_bitmap_below", 0, 3},
+      {"off_bitmap_left", -1, 0},
+      {"off_bitmap_above", 0, -1},
   };
   for (const auto &p : points) {
     COLORREF set = SetPixel(c.dc(), p.x, p.y, RGB(200, 100, 50));

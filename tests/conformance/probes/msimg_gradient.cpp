@@ -32,7 +32,8 @@ std::string Stripes(HDC dc, int length, bool horizontal) {
 
 int main() {
   HMODULE lib = LoadLibraryA("msimg32.dll");
-  GradientFillFn fill = lib ? reinterpret_cast<GradientFillFn>(reinterpret_cast<void (*)()>(GetProcAddress(lib, "GradientFill"))) : NULL;
+  GradientFillFn fill =
+      lib ? reinterpret_cast<GradientFillFn>(reinterpret_cast<void (*)()>(GetProcAddress(lib, "GradientFill"))) : NULL;
   probe::Line("GradientFill.loaded", "%d", fill != NULL);
   if (!fill) return 1;
 
@@ -68,9 +69,9 @@ int main() {
     const char *key;
     LONG x0, y0, x1, y1;
     ULONG mode;
-  } shapes[] = {{"swapped_h", 12, 4, 2, 0, GRADIENT_FILL_RECT_H},   {"swapped_v", 12, 4, 2, 0, GRADIENT_FILL_RECT_V},
-                {"crossed_h", 2, 4, 12, 0, GRADIENT_FILL_RECT_H},   {"off_left", -6, 0, 10, 4, GRADIENT_FILL_RECT_H},
-                {"empty_w", 3, 0, 3, 4, GRADIENT_FILL_RECT_H},      {"empty_h", 0, 2, 16, 2, GRADIENT_FILL_RECT_H}};
+  } shapes[] = {{"swapped_h", 12, 4, 2, 0, GRADIENT_FILL_RECT_H}, {"swapped_v", 12, 4, 2, 0, GRADIENT_FILL_RECT_V},
+                {"crossed_h", 2, 4, 12, 0, GRADIENT_FILL_RECT_H}, {"off_left", -6, 0, 10, 4, GRADIENT_FILL_RECT_H},
+                {"empty_w", 3, 0, 3, 4, GRADIENT_FILL_RECT_H},    {"empty_h", 0, 2, 16, 2, GRADIENT_FILL_RECT_H}};
   for (const auto &s : shapes) {
     c.Clear(RGB(1, 2, 3));
     TRIVERTEX vx[2] = {Vertex(s.x0, s.y0, 0xff00, 0, 0), Vertex(s.x1, s.y1, 0, 0, 0xff00)};

@@ -27,9 +27,12 @@ struct Text {
 
 // GBK bytes: 套利矩阵, 平仓.
 const Text kTexts[] = {
-    {"code", "IF2501", -1},       {"gbk", "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3", -1},
-    {"lines", "12\n34\r\n5", -1}, {"prefix", "A&B&&C", -1},
-    {"empty", "", -1},            {"counted", "\xC6\xBD\xB2\xD6xyz", 4},
+    {"code", "IF2501", -1},
+    {"gbk", "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3", -1},
+    {"lines", "12\n34\r\n5", -1},
+    {"prefix", "A&B&&C", -1},
+    {"empty", "", -1},
+    {"counted", "\xC6\xBD\xB2\xD6xyz", 4},
 };
 
 struct Format {
@@ -122,8 +125,8 @@ int main() {
         RECT narrow = {left, 10, left + width, 40};
         Call(face, probe::Format("wide.center.left%d.w%d", left, width).c_str(), "IF2501 12.50", -1, narrow,
              DT_CENTER | DT_NOCLIP);
-        Call(face, probe::Format("widegbk.center.left%d.w%d", left, width).c_str(),
-             "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3", -1, narrow, DT_CENTER | DT_NOCLIP);
+        Call(face, probe::Format("widegbk.center.left%d.w%d", left, width).c_str(), "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3",
+             -1, narrow, DT_CENTER | DT_NOCLIP);
       }
     }
     // Vertical centring with odd and even spare rows, and a rectangle

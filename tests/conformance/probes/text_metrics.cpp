@@ -30,12 +30,8 @@ struct Text {
 
 // GBK bytes: 套利矩阵, 平仓, 撤销, 多 空.
 const Text kTexts[] = {
-    {"digits", "0123456789"},
-    {"latin", "ABCxyz.-+ "},
-    {"matrix", "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3"},
-    {"close", "\xC6\xBD\xB2\xD6"},
-    {"cancel", "\xB3\xB7\xCF\xFA"},
-    {"mixed", "IF2401 \xB6\xE0 -12.5 \xBF\xD5"},
+    {"digits", "0123456789"},      {"latin", "ABCxyz.-+ "},        {"matrix", "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3"},
+    {"close", "\xC6\xBD\xB2\xD6"}, {"cancel", "\xB3\xB7\xCF\xFA"}, {"mixed", "IF2401 \xB6\xE0 -12.5 \xBF\xD5"},
 };
 
 uint32_t Fnv(uint32_t h, uint32_t v) {
@@ -88,21 +84,22 @@ void Probe(const Face &face, int height) {
   HDC screen = GetDC(NULL);
   HDC dc = CreateCompatibleDC(screen);
   ReleaseDC(NULL, screen);
-  HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, FF_SWISS,
-                           face.name);
+  HFONT font =
+      CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, FF_SWISS, face.name);
   HGDIOBJ old = SelectObject(dc, font);
   TEXTMETRICA tm;
   memset(&tm, 0, sizeof tm);
   snprintf(key, sizeof key, "%s.%d", face.key, height);
   const BOOL ok = GetTextMetricsA(dc, &tm);
-  printf("%s.tm ok=%d height=%ld ascent=%ld descent=%ld intlead=%ld extlead=%ld ave=%ld max=%ld weight=%ld "
-         "overhang=%ld aspect=%ld,%ld first=%d last=%d default=%d break=%d italic=%d underlined=%d struck=%d "
-         "pitchfamily=0x%02x charset=%d\n",
-         key, ok ? 1 : 0, (long)tm.tmHeight, (long)tm.tmAscent, (long)tm.tmDescent, (long)tm.tmInternalLeading,
-         (long)tm.tmExternalLeading, (long)tm.tmAveCharWidth, (long)tm.tmMaxCharWidth, (long)tm.tmWeight,
-         (long)tm.tmOverhang, (long)tm.tmDigitizedAspectX, (long)tm.tmDigitizedAspectY, (int)(unsigned char)tm.tmFirstChar,
-         (int)(unsigned char)tm.tmLastChar, (int)(unsigned char)tm.tmDefaultChar, (int)(unsigned char)tm.tmBreakChar,
-         tm.tmItalic, tm.tmUnderlined, tm.tmStruckOut, tm.tmPitchAndFamily, tm.tmCharSet);
+  printf(
+      "%s.tm ok=%d height=%ld ascent=%ld descent=%ld intlead=%ld extlead=%ld ave=%ld max=%ld weight=%ld "
+      "overhang=%ld aspect=%ld,%ld first=%d last=%d default=%d break=%d italic=%d underlined=%d struck=%d "
+      "pitchfamily=0x%02x charset=%d\n",
+      key, ok ? 1 : 0, (long)tm.tmHeight, (long)tm.tmAscent, (long)tm.tmDescent, (long)tm.tmInternalLeading,
+      (long)tm.tmExternalLeading, (long)tm.tmAveCharWidth, (long)tm.tmMaxCharWidth, (long)tm.tmWeight,
+      (long)tm.tmOverhang, (long)tm.tmDigitizedAspectX, (long)tm.tmDigitizedAspectY, (int)(unsigned char)tm.tmFirstChar,
+      (int)(unsigned char)tm.tmLastChar, (int)(unsigned char)tm.tmDefaultChar, (int)(unsigned char)tm.tmBreakChar,
+      tm.tmItalic, tm.tmUnderlined, tm.tmStruckOut, tm.tmPitchAndFamily, tm.tmCharSet);
   for (const Text &t : kTexts) {
     SIZE size = {-1, -1};
     const BOOL got = GetTextExtentPoint32A(dc, t.bytes, (int)strlen(t.bytes), &size);
@@ -137,8 +134,8 @@ void ProbeCharsets() {
   for (const Face &face : kFaces)
     for (int charset : {ANSI_CHARSET, DEFAULT_CHARSET, GB2312_CHARSET}) {
       HDC dc = CreateCompatibleDC(NULL);
-      HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, (BYTE)charset, 0, 0, 0, FF_SWISS,
-                               face.name);
+      HFONT font =
+          CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, (BYTE)charset, 0, 0, 0, FF_SWISS, face.name);
       HGDIOBJ old = SelectObject(dc, font);
       TEXTMETRICA tm;
       memset(&tm, 0, sizeof tm);

@@ -40,27 +40,66 @@ inline const char *MsgName(UINT msg) {
     UINT msg;
     const char *name;
   } names[] = {
-      {0x0001, "CREATE"},        {0x0002, "DESTROY"},         {0x0003, "MOVE"},
-      {0x0005, "SIZE"},          {0x0006, "ACTIVATE"},        {0x0007, "SETFOCUS"},
-      {0x0008, "KILLFOCUS"},     {0x000A, "ENABLE"},          {0x000C, "SETTEXT"},
-      {0x000D, "GETTEXT"},       {0x000E, "GETTEXTLENGTH"},   {0x000F, "PAINT"},
-      {0x0010, "CLOSE"},         {0x0014, "ERASEBKGND"},      {0x0018, "SHOWWINDOW"},
-      {0x001C, "ACTIVATEAPP"},   {0x001F, "CANCELMODE"},      {0x0020, "SETCURSOR"},
-      {0x0021, "MOUSEACTIVATE"}, {0x0022, "CHILDACTIVATE"},   {0x0024, "GETMINMAXINFO"},
-      {0x003D, "GETOBJECT"},     {0x0046, "WINDOWPOSCHANGING"}, {0x0047, "WINDOWPOSCHANGED"},
-      {0x007B, "CONTEXTMENU"},   {0x007C, "STYLECHANGING"},   {0x007D, "STYLECHANGED"},
+      {0x0001, "CREATE"},
+      {0x0002, "DESTROY"},
+      {0x0003, "MOVE"},
+      {0x0005, "SIZE"},
+      {0x0006, "ACTIVATE"},
+      {0x0007, "SETFOCUS"},
+      {0x0008, "KILLFOCUS"},
+      {0x000A, "ENABLE"},
+      {0x000C, "SETTEXT"},
+      {0x000D, "GETTEXT"},
+      {0x000E, "GETTEXTLENGTH"},
+      {0x000F, "PAINT"},
+      {0x0010, "CLOSE"},
+      {0x0014, "ERASEBKGND"},
+      {0x0018, "SHOWWINDOW"},
+      {0x001C, "ACTIVATEAPP"},
+      {0x001F, "CANCELMODE"},
+      {0x0020, "SETCURSOR"},
+      {0x0021, "MOUSEACTIVATE"},
+      {0x0022, "CHILDACTIVATE"},
+      {0x0024, "GETMINMAXINFO"},
+      {0x003D, "GETOBJECT"},
+      {0x0046, "WINDOWPOSCHANGING"},
+      {0x0047, "WINDOWPOSCHANGED"},
+      {0x007B, "CONTEXTMENU"},
+      {0x007C, "STYLECHANGING"},
+      {0x007D, "STYLECHANGED"},
       {0x007F, "GETICON"},
-      {0x0081, "NCCREATE"},      {0x0082, "NCDESTROY"},       {0x0083, "NCCALCSIZE"},
-      {0x0084, "NCHITTEST"},     {0x0085, "NCPAINT"},         {0x0086, "NCACTIVATE"},
-      {0x0088, "SYNCPAINT"},     {0x00A0, "NCMOUSEMOVE"},     {0x0111, "COMMAND"},
-      {0x0112, "SYSCOMMAND"},    {0x0113, "TIMER"},           {0x0116, "INITMENU"},
-      {0x0117, "INITMENUPOPUP"}, {0x011F, "MENUSELECT"},      {0x0121, "ENTERIDLE"},
-      {0x0125, "UNINITMENUPOPUP"}, {0x0200, "MOUSEMOVE"},     {0x0201, "LBUTTONDOWN"},
-      {0x0202, "LBUTTONUP"},     {0x0203, "LBUTTONDBLCLK"},   {0x0204, "RBUTTONDOWN"},
-      {0x0205, "RBUTTONUP"},     {0x0210, "PARENTNOTIFY"},    {0x0211, "ENTERMENULOOP"},
-      {0x0212, "EXITMENULOOP"},  {0x0215, "CAPTURECHANGED"},  {0x0281, "IME_SETCONTEXT"},
-      {0x0282, "IME_NOTIFY"},    {0x0285, "IME_SELECT"},      {0x030F, "QUERYNEWPALETTE"},
-      {0x0400, "USER"},          {0x0401, "USER1"},
+      {0x0081, "NCCREATE"},
+      {0x0082, "NCDESTROY"},
+      {0x0083, "NCCALCSIZE"},
+      {0x0084, "NCHITTEST"},
+      {0x0085, "NCPAINT"},
+      {0x0086, "NCACTIVATE"},
+      {0x0088, "SYNCPAINT"},
+      {0x00A0, "NCMOUSEMOVE"},
+      {0x0111, "COMMAND"},
+      {0x0112, "SYSCOMMAND"},
+      {0x0113, "TIMER"},
+      {0x0116, "INITMENU"},
+      {0x0117, "INITMENUPOPUP"},
+      {0x011F, "MENUSELECT"},
+      {0x0121, "ENTERIDLE"},
+      {0x0125, "UNINITMENUPOPUP"},
+      {0x0200, "MOUSEMOVE"},
+      {0x0201, "LBUTTONDOWN"},
+      {0x0202, "LBUTTONUP"},
+      {0x0203, "LBUTTONDBLCLK"},
+      {0x0204, "RBUTTONDOWN"},
+      {0x0205, "RBUTTONUP"},
+      {0x0210, "PARENTNOTIFY"},
+      {0x0211, "ENTERMENULOOP"},
+      {0x0212, "EXITMENULOOP"},
+      {0x0215, "CAPTURECHANGED"},
+      {0x0281, "IME_SETCONTEXT"},
+      {0x0282, "IME_NOTIFY"},
+      {0x0285, "IME_SELECT"},
+      {0x030F, "QUERYNEWPALETTE"},
+      {0x0400, "USER"},
+      {0x0401, "USER1"},
   };
   for (const auto &n : names)
     if (n.msg == msg) return n.name;
@@ -121,7 +160,8 @@ inline std::string Params(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST: return Format("%d,%d", lo, hi);
     case WM_CONTEXTMENU: return Name(reinterpret_cast<HWND>(wParam)) + Format(",%d,%d", lo, hi);
     case WM_ENABLE: return Format("%u", static_cast<unsigned>(wParam));
-    case WM_SETCURSOR: return Name(reinterpret_cast<HWND>(wParam)) + Format(",%d,%s", lo, MsgName(static_cast<UINT>(hi)));
+    case WM_SETCURSOR:
+      return Name(reinterpret_cast<HWND>(wParam)) + Format(",%d,%s", lo, MsgName(static_cast<UINT>(hi)));
     default: (void)hwnd; return std::string();
   }
 }
@@ -141,7 +181,7 @@ inline LRESULT CALLBACK LogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     if (BeginPaint(hwnd, &ps)) {
       const RECT &r = ps.rcPaint;
       t += Format(":%ld,%ld,%ld,%ld,%d", static_cast<long>(r.left), static_cast<long>(r.top),
-               static_cast<long>(r.right), static_cast<long>(r.bottom), ps.fErase ? 1 : 0);
+                  static_cast<long>(r.right), static_cast<long>(r.bottom), ps.fErase ? 1 : 0);
       EndPaint(hwnd, &ps);
     }
     Token(t);
@@ -164,10 +204,8 @@ inline void RegisterClasses() {
     const char *name;
     UINT style;
     bool brush;
-  } classes[] = {{"Plain", 0, false},
-                 {"Brush", 0, true},
-                 {"Redraw", CS_HREDRAW | CS_VREDRAW, false},
-                 {"Dbl", CS_DBLCLKS, false}};
+  } classes[] = {
+      {"Plain", 0, false}, {"Brush", 0, true}, {"Redraw", CS_HREDRAW | CS_VREDRAW, false}, {"Dbl", CS_DBLCLKS, false}};
   for (const auto &c : classes) {
     WNDCLASSA wc;
     memset(&wc, 0, sizeof wc);

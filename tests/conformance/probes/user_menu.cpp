@@ -12,8 +12,8 @@ std::string Item(HMENU menu, int pos) {
   char text[16] = "?";
   const int n = GetMenuStringA(menu, static_cast<UINT>(pos), text, sizeof text, MF_BYPOSITION);
   return Format("%d:id=%d,state=%X,sub=%d,len=%d,text=%s", pos, static_cast<int>(GetMenuItemID(menu, pos)),
-             GetMenuState(menu, static_cast<UINT>(pos), MF_BYPOSITION), GetSubMenu(menu, pos) != nullptr, n,
-             n > 0 ? text : "-");
+                GetMenuState(menu, static_cast<UINT>(pos), MF_BYPOSITION), GetSubMenu(menu, pos) != nullptr, n,
+                n > 0 ? text : "-");
 }
 
 void CALLBACK CancelLater(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
@@ -31,7 +31,7 @@ int main() {
                         AppendMenuA(g_sub, MF_STRING, 200, "Deep") &&
                         AppendMenuA(g_sub, MF_STRING | MF_DISABLED, 201, "Off");
   Line("menu.build", Format("ok=%d ismenu=%d,%d count=%d,%d", appended, IsMenu(g_root), IsMenu(g_sub),
-                         GetMenuItemCount(g_root), GetMenuItemCount(g_sub)));
+                            GetMenuItemCount(g_root), GetMenuItemCount(g_sub)));
   std::string items;
   for (int i = 0; i <= GetMenuItemCount(g_root); ++i) items += (i ? " " : "") + Item(g_root, i);
   Line("menu.items", items);
@@ -39,14 +39,14 @@ int main() {
   char small[3] = "xx";
   Line("menu.by_command",
        Format("state100=%X state200=%X state201=%X missing=%X len_null=%d small=%d:%.2s negative_id=%d",
-           GetMenuState(g_root, 100, MF_BYCOMMAND), GetMenuState(g_root, 200, MF_BYCOMMAND),
-           GetMenuState(g_root, 201, MF_BYCOMMAND), GetMenuState(g_root, 999, MF_BYCOMMAND),
-           GetMenuStringA(g_root, 100, nullptr, 0, MF_BYCOMMAND),
-           GetMenuStringA(g_root, 100, small, sizeof small, MF_BYCOMMAND), small,
-           static_cast<int>(GetMenuItemID(g_root, -1))));
+              GetMenuState(g_root, 100, MF_BYCOMMAND), GetMenuState(g_root, 200, MF_BYCOMMAND),
+              GetMenuState(g_root, 201, MF_BYCOMMAND), GetMenuState(g_root, 999, MF_BYCOMMAND),
+              GetMenuStringA(g_root, 100, nullptr, 0, MF_BYCOMMAND),
+              GetMenuStringA(g_root, 100, small, sizeof small, MF_BYCOMMAND), small,
+              static_cast<int>(GetMenuItemID(g_root, -1))));
   Line("menu.bad_handle", Format("count=%d append=%d destroy=%d", GetMenuItemCount(reinterpret_cast<HMENU>(0x7FFF0)),
-                              AppendMenuA(reinterpret_cast<HMENU>(0x7FFF0), MF_STRING, 1, "x"),
-                              DestroyMenu(reinterpret_cast<HMENU>(0x7FFF0))));
+                                 AppendMenuA(reinterpret_cast<HMENU>(0x7FFF0), MF_STRING, 1, "x"),
+                                 DestroyMenu(reinterpret_cast<HMENU>(0x7FFF0))));
 
   HWND owner = Make("o", "Plain", WS_POPUP, 100, 100, 200, 100);
   ShowWindow(owner, SW_SHOWNA);

@@ -71,7 +71,7 @@ int main() {
   MSG m;
   const BOOL got = PeekMessageA(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE);
   Line("timer.thread", Format("nonzero=%d got=%d hwnd=%s id_match=%d", thread != 0, got,
-                           got ? Name(m.hwnd).c_str() : "-", got && m.wParam == thread));
+                              got ? Name(m.hwnd).c_str() : "-", got && m.wParam == thread));
   KillTimer(nullptr, thread);
 
   SetTimer(v, 4, 20, nullptr);

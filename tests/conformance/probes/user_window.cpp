@@ -39,7 +39,7 @@ void Creation() {
   RECT rc;
   GetWindowRect(a, &rc);
   Line("create.rect", Format("a=%ld,%ld,%ld,%ld", static_cast<long>(rc.left), static_cast<long>(rc.top),
-                           static_cast<long>(rc.right), static_cast<long>(rc.bottom)));
+                             static_cast<long>(rc.right), static_cast<long>(rc.bottom)));
   DestroyWindow(top);
   Line("create.cleanup", Alive(a) + " " + Alive(b) + " " + Alive(c));
 
@@ -179,9 +179,9 @@ void Painting() {
   RECT got;
   const BOOL any = GetUpdateRect(a, &got, FALSE);
   ValidateRect(a, nullptr);
-  Line("paint.getupdaterect", Format("ret=%d rc=%ld,%ld,%ld,%ld after=%d", any, static_cast<long>(got.left),
-                                  static_cast<long>(got.top), static_cast<long>(got.right),
-                                  static_cast<long>(got.bottom), GetUpdateRect(a, nullptr, FALSE)));
+  Line("paint.getupdaterect",
+       Format("ret=%d rc=%ld,%ld,%ld,%ld after=%d", any, static_cast<long>(got.left), static_cast<long>(got.top),
+              static_cast<long>(got.right), static_cast<long>(got.bottom), GetUpdateRect(a, nullptr, FALSE)));
   Pump();
   Line("paint.validated_pump");
   InvalidateRect(a, &ur, TRUE);

@@ -80,8 +80,10 @@ OtherWrappers &Others() {
 void Gone(gdi::Object &o) {
   DropTemporary(o);
   if (!o.afxAttached) return;
-  if (o.kind == Kind::DC) Others().dc[static_cast<HDC>(o.handle)] = static_cast<CDC *>(o.afxAttached);
-  else Others().gdi[o.handle] = static_cast<CGdiObject *>(o.afxAttached);
+  if (o.kind == Kind::DC)
+    Others().dc[static_cast<HDC>(o.handle)] = static_cast<CDC *>(o.afxAttached);
+  else
+    Others().gdi[o.handle] = static_cast<CGdiObject *>(o.afxAttached);
   o.afxAttached = nullptr;
 }
 
@@ -123,8 +125,10 @@ void AttachGdi(HGDIOBJ h, CGdiObject *wrapper) {
   gdi::Object *o = HandleTable::Get().Find(h);
   if (o) DropTemporary(*o);
   EraseOther(Others().gdi, h, static_cast<const CGdiObject *>(nullptr));
-  if (o && IsGdiKind(o->kind)) o->afxAttached = wrapper;
-  else Others().gdi[h] = wrapper;
+  if (o && IsGdiKind(o->kind))
+    o->afxAttached = wrapper;
+  else
+    Others().gdi[h] = wrapper;
 }
 
 void DetachGdi(HGDIOBJ h, const CGdiObject *wrapper) {
@@ -140,8 +144,10 @@ void AttachDc(HDC h, CDC *wrapper) {
   gdi::Object *o = HandleTable::Get().Find(h);
   if (o) DropTemporary(*o);
   EraseOther(Others().dc, h, static_cast<const CDC *>(nullptr));
-  if (o && o->kind == Kind::DC) o->afxAttached = wrapper;
-  else Others().dc[h] = wrapper;
+  if (o && o->kind == Kind::DC)
+    o->afxAttached = wrapper;
+  else
+    Others().dc[h] = wrapper;
 }
 
 void DetachDc(HDC h, const CDC *wrapper) {

@@ -13,8 +13,8 @@ namespace {
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   plat::Wnd *w = plat::FindWndRaw(hWnd);
   if (w == nullptr) return 0;
-  return plat::afx::DispatchToCWnd(hWnd, message, wParam, lParam,
-                                   static_cast<AFX_MODULE_STATE *>(w->afx.moduleState), w->afx.superProc);
+  return plat::afx::DispatchToCWnd(hWnd, message, wParam, lParam, static_cast<AFX_MODULE_STATE *>(w->afx.moduleState),
+                                   w->afx.superProc);
 }
 
 }  // namespace

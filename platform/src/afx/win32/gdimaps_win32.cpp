@@ -32,9 +32,7 @@ Maps &TheMaps() {
   return *maps;
 }
 
-bool IsDcKind(DWORD kind) {
-  return kind == OBJ_DC || kind == OBJ_MEMDC || kind == OBJ_METADC || kind == OBJ_ENHMETADC;
-}
+bool IsDcKind(DWORD kind) { return kind == OBJ_DC || kind == OBJ_MEMDC || kind == OBJ_METADC || kind == OBJ_ENHMETADC; }
 
 CGdiObject *NewGdiWrapper(DWORD kind) {
   switch (kind) {

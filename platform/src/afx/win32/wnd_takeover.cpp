@@ -52,8 +52,7 @@ LRESULT CALLBACK CreationHook(int nCode, WPARAM wParam, LPARAM lParam) {
 
 namespace plat::afx {
 
-CreationWatch::CreationWatch()
-    : m_pHook(::SetWindowsHookExA(WH_CBT, &CreationHook, nullptr, ::GetCurrentThreadId())) {}
+CreationWatch::CreationWatch() : m_pHook(::SetWindowsHookExA(WH_CBT, &CreationHook, nullptr, ::GetCurrentThreadId())) {}
 
 CreationWatch::~CreationWatch() {
   if (m_pHook) ::UnhookWindowsHookEx(static_cast<HHOOK>(m_pHook));
