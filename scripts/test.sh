@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
-# Builds the default, asan and i386 presets and runs every test of each, then
-# the Windows product under Wine (scripts/wine-tests.sh: the win32 preset)
-# and the conformance probes against Wine (scripts/conformance.sh).
+# Checks the house style (scripts/format.sh), builds the default, asan and
+# i386 presets and runs every test of each, then the Windows product under
+# Wine (scripts/wine-tests.sh: the win32 preset) and the conformance probes
+# against Wine (scripts/conformance.sh).
 # Exits non-zero when a build fails; names every failing step.
 #   scripts/test.sh                  everything
-#   scripts/test.sh default asan     only these ("win32" and "conformance"
-#                                    name the two Wine steps)
+#   scripts/test.sh default asan     only these ("format" names the style
+#                                    check, "win32" and "conformance" the two
+#                                    Wine steps)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
 steps=("$@")
-[ ${#steps[@]} -gt 0 ] || steps=(default asan i386 win32 conformance)
+[ ${#steps[@]} -gt 0 ] || steps=(format default asan i386 win32 conformance)
 jobs=$(nproc)
 
 failed=()
 for step in "${steps[@]}"; do
   case "$step" in
+    format)
+      echo "==== format"
+      bash scripts/format.sh --check || failed+=(format)
+      ;;
     win32)
       echo "==== win32 (ZR_Arbitrage.dll under Wine)"
       bash scripts/wine-tests.sh || failed+=(win32)
