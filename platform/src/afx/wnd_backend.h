@@ -34,7 +34,7 @@ class CreationWatch {
   CreationWatch &operator=(const CreationWatch &) = delete;
 
  private:
-  void *m_pHook;
+  [[maybe_unused]] void *m_pHook;  // the Win32 back end's hook; unused on the stand-in
 };
 
 // Brackets every call into the module: an export's AFX_MAINTAIN_STATE2 and
