@@ -80,7 +80,7 @@ struct OptionTable {
   void Add(CLI::App &app, unsigned nAllowed)
   {
     Value(app, nAllowed, kOptPlugin, "--plugin", args.strPlugin,
-          "PATH", "the plug-in (default: ZR_Arbitrage.so beside varnel)");
+          "PATH", "the plug-in (default: " VARNEL_PLUGIN_FILE " beside varnel)");
     Value(app, nAllowed, kOptOut, "--out", args.strOut, "FILE.png", "where the picture goes",
           Rule([](const std::string &s) { return !s.empty(); }, "a file name"));
     Value(app, nAllowed, kOptSize, "--size", strSize,
@@ -187,7 +187,7 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
   pInfo->add_option("PLUGIN", args.strPositional, "the plug-in's path")->required();
 
   CLI::App *pRun = app.add_subcommand("run", "the terminal in a desktop window (without a display: a snapshot)");
-  pRun->add_option("PLUGIN", args.strPositional, "the plug-in (default: ZR_Arbitrage.so beside varnel)");
+  pRun->add_option("PLUGIN", args.strPositional, "the plug-in (default: " VARNEL_PLUGIN_FILE " beside varnel)");
   table.Add(*pRun, kTerminalOptions | kOptPlugin | kOptOut | kOptScale | kOptFrames | kOptSlots | kOptMeasure);
 
   CLI::App *pSnapshot = app.add_subcommand("snapshot", "slots shown, 1.5 s on the platform clock, the screen saved");

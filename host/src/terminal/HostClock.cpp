@@ -1,0 +1,9 @@
+#include "terminal/HostClock.h"
+
+namespace varnel {
+
+int64_t HostClockMs() { return GetTickCount(); }
+
+void AttachPluginToClock(HMODULE) {}
+
+} // namespace varnel
