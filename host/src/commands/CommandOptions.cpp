@@ -181,6 +181,9 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
   app.set_version_flag("--version", std::string("varnel ") + VARNEL_VERSION);
   app.require_subcommand(1);
   app.fallthrough(false);
+  // The same options on every system: on Windows too "/path" is a file,
+  // not an option (the commands made below inherit this).
+  app.allow_windows_style_options(false);
 
   OptionTable table{args, "", ""};
   CLI::App *pInfo = app.add_subcommand("info", "print a plug-in's module information and version resource");

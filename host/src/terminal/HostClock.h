@@ -23,4 +23,9 @@ int64_t HostClockMs();
 // do where the platform's clock is that clock already).
 void AttachPluginToClock(HMODULE hModule);
 
+// Presses or releases a mouse button (MOUSEEVENTF_LEFTDOWN, ...) at the
+// pointer, as mouse_event does, stamped with the terminal's clock: a
+// double-click is two clicks within the double-click time on that clock.
+void SendMouseButton(DWORD dwEvent);
+
 } // namespace varnel

@@ -429,7 +429,7 @@ void Terminal::MoveTo(int x, int y)
 
 void Terminal::Button(DWORD dwEvent)
 {
-  mouse_event(dwEvent, 0, 0, 0, 0);
+  SendMouseButton(dwEvent);
   Pump();
 }
 

@@ -9,6 +9,9 @@
 
 #include <plathost.h>
 
+#include "ImportRedirect.h"
+#include "TextRectRecorder.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -67,29 +70,6 @@ BOOL WINAPI HostKillTimer(HWND hWnd, UINT_PTR uIDEvent)
   return TRUE;
 }
 
-// Points the module's import of `pfnSystem` at `pfnHost`.
-void RedirectImport(HMODULE hModule, const void *pfnSystem, const void *pfnHost)
-{
-  BYTE *pBase = reinterpret_cast<BYTE *>(hModule);
-  const auto *pDos = reinterpret_cast<const IMAGE_DOS_HEADER *>(pBase);
-  if (pDos->e_magic != IMAGE_DOS_SIGNATURE) return;
-  const auto *pNt = reinterpret_cast<const IMAGE_NT_HEADERS *>(pBase + pDos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY &dir = pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  if (dir.VirtualAddress == 0) return;
-  for (auto *pImport = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR *>(pBase + dir.VirtualAddress);
-       pImport->Name != 0; ++pImport) {
-    for (auto *pThunk = reinterpret_cast<IMAGE_THUNK_DATA *>(pBase + pImport->FirstThunk); pThunk->u1.Function != 0;
-         ++pThunk) {
-      if (reinterpret_cast<const void *>(pThunk->u1.Function) != pfnSystem) continue;
-      DWORD dwOld = 0;
-      if (VirtualProtect(&pThunk->u1.Function, sizeof pThunk->u1.Function, PAGE_READWRITE, &dwOld)) {
-        pThunk->u1.Function = reinterpret_cast<ULONG_PTR>(pfnHost);
-        VirtualProtect(&pThunk->u1.Function, sizeof pThunk->u1.Function, dwOld, &dwOld);
-      }
-    }
-  }
-}
-
 // Takes the timers due at the present time: each fires once and falls due
 // again one period from now.
 void FireDueTimers()
@@ -126,6 +106,19 @@ void AttachPluginToClock(HMODULE hModule)
                  reinterpret_cast<const void *>(&HostSetTimer));
   RedirectImport(hModule, reinterpret_cast<const void *>(GetProcAddress(hUser, "KillTimer")),
                  reinterpret_cast<const void *>(&HostKillTimer));
+  RecordTextRectsOf(hModule);
+}
+
+void SendMouseButton(DWORD dwEvent)
+{
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = dwEvent;
+  // Message times are the system's tick count; the host's clock is put
+  // after the moment it started, never 0 (which asks for the system's).
+  static const DWORD s_dwStart = GetTickCount();
+  input.mi.time = g_bRealTime ? 0 : s_dwStart + static_cast<DWORD>(g_nClockMs) + 1;
+  SendInput(1, &input, sizeof input);
 }
 
 } // namespace varnel

@@ -8,6 +8,7 @@
 
 #include <gdiplus.h>
 
+#include "TextRectRecorder.h"
 #include "util/EchoText.h"
 
 using namespace Gdiplus;
@@ -113,6 +114,10 @@ bool SavePixelsPng(const std::vector<uint32_t> &pixels, int nWidth, int nHeight,
     DeleteFileA(strPath.c_str());
     strError = "cannot write " + strName + ": " +
                (status == Win32Error ? Reason(GetLastError()) : "the PNG could not be written");
+    return false;
+  }
+  if (!varnel::WriteTextRectsFor(strPath)) {
+    strError = "cannot write the text rectangles beside " + strName;
     return false;
   }
   return true;
