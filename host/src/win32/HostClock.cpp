@@ -10,6 +10,7 @@
 #include <plathost.h>
 
 #include "ImportRedirect.h"
+#include "RealTime.h"
 #include "TextRectRecorder.h"
 
 #include <algorithm>
@@ -94,6 +95,8 @@ void FireDueTimers()
 }
 
 } // namespace
+
+bool ClockFollowsRealTime() { return g_bRealTime; }
 
 int64_t HostClockMs() { return g_bRealTime ? static_cast<int64_t>(GetTickCount()) : g_nClockMs; }
 

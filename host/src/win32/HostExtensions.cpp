@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "RealTime.h"
+
 namespace {
 
 PLATMENUHANDLER g_pfnMenu = nullptr;
@@ -65,8 +67,10 @@ void DrawWindowOnScreen(HWND hWnd, HDC hdcScreen)
 
 } // namespace
 
+// On real time the menu is the user's: Windows shows and tracks it.
 void PlatSetMenuHandler(PLATMENUHANDLER handler, void *context)
 {
+  if (varnel::ClockFollowsRealTime()) handler = nullptr;
   g_pfnMenu = handler;
   g_pMenuContext = context;
   if (handler != nullptr && g_hMenuHook == NULL) {
