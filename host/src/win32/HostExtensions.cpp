@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "PixelBitmap.h"
 #include "RealTime.h"
 
 namespace {
@@ -99,30 +100,10 @@ BOOL PlatReadScreenPixels(uint32_t *pixels, int stride, int *width, int *height)
   if (height) *height = h;
   if (pixels == nullptr) return TRUE;
   if (stride < w) return FALSE;
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = w;
-  bmi.bmiHeader.biHeight = -h; // top down
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  void *pBits = nullptr;
-  HBITMAP hbm = CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-  if (hbm == NULL) return FALSE;
-  HDC hdc = CreateCompatibleDC(NULL);
-  HGDIOBJ hOld = SelectObject(hdc, hbm);
-  PatBlt(hdc, 0, 0, w, h, BLACKNESS);
-  for (HWND hWnd : OwnWindowsBottomUp()) DrawWindowOnScreen(hWnd, hdc);
-  GdiFlush();
-  const uint32_t *pSource = static_cast<const uint32_t *>(pBits);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      pixels[static_cast<size_t>(y) * stride + x] = pSource[static_cast<size_t>(y) * w + x] & 0xFFFFFF;
-    }
-  }
-  SelectObject(hdc, hOld);
-  DeleteDC(hdc);
-  DeleteObject(hbm);
+  varnel::PixelBitmap screen(w, h);
+  if (!screen.IsValid()) return FALSE;
+  for (HWND hWnd : OwnWindowsBottomUp()) DrawWindowOnScreen(hWnd, screen.Dc());
+  screen.CopyTo(pixels, stride);
   return TRUE;
 }
 

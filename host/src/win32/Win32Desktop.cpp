@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "PixelBitmap.h"
+
 namespace varnel {
 
 namespace {
@@ -88,28 +90,13 @@ public:
     if (!IsWindow(m_hWnd) || !GetClientRect(m_hWnd, &rc) || rc.right < 1 || rc.bottom < 1) return false;
     nWidth = rc.right;
     nHeight = rc.bottom;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = nWidth;
-    bmi.bmiHeader.biHeight = -nHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void *pBits = nullptr;
-    HBITMAP hbm = CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    if (hbm == NULL) return false;
+    PixelBitmap picture(nWidth, nHeight);
+    if (!picture.IsValid()) return false;
     HDC hdcWindow = GetDC(m_hWnd);
-    HDC hdc = CreateCompatibleDC(hdcWindow);
-    HGDIOBJ hOld = SelectObject(hdc, hbm);
-    const BOOL bCopied = BitBlt(hdc, 0, 0, nWidth, nHeight, hdcWindow, 0, 0, SRCCOPY);
-    GdiFlush();
-    pixels.resize(static_cast<size_t>(nWidth) * nHeight);
-    const uint32_t *pSource = static_cast<const uint32_t *>(pBits);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = pSource[i] & 0xFFFFFF;
-    SelectObject(hdc, hOld);
-    DeleteDC(hdc);
+    const BOOL bCopied = BitBlt(picture.Dc(), 0, 0, nWidth, nHeight, hdcWindow, 0, 0, SRCCOPY);
     ReleaseDC(m_hWnd, hdcWindow);
-    DeleteObject(hbm);
+    pixels.resize(static_cast<size_t>(nWidth) * nHeight);
+    picture.CopyTo(pixels.data(), nWidth);
     return bCopied != FALSE;
   }
 
