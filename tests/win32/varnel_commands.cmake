@@ -11,7 +11,8 @@ set(cases
   "snapshot|--out|a.png|--plugin|no-such-plugin.dll" 2 "cannot load no-such-plugin.dll: no such file"
   "snapshot|--out|a.png|--plugin|${LINUX_PLUGIN}" 2 "a shared library for Linux, not a Windows DLL"
   "snapshot|--out|a.png|--plugin|${VARNEL}" 2 "is not a plug-in: it does not export"
-  "run|--frames|1|--out|a.png|--plugin|no-such-plugin.dll" 2 "cannot load no-such-plugin.dll: no such file")
+  "run|--frames|1|--out|a.png|--plugin|no-such-plugin.dll" 2 "cannot load no-such-plugin.dll: no such file"
+  "snapshot|--out|a.png|--size|4000x3000" 2 "bad screen size 4000x3000")
 set(failed 0)
 list(LENGTH cases n)
 math(EXPR last "${n} - 1")

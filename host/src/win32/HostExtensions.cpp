@@ -83,9 +83,14 @@ void PlatSetMenuHandler(PLATMENUHANDLER handler, void *context)
   }
 }
 
+// The terminal's windows are real: what lies beyond the display is never
+// drawn and cannot be read back, so a screen larger than the display is
+// refused.
 BOOL PlatSetScreenSize(int width, int height)
 {
-  if (width < 1 || height < 1) return FALSE;
+  if (width < 1 || height < 1 || width > GetSystemMetrics(SM_CXSCREEN) || height > GetSystemMetrics(SM_CYSCREEN)) {
+    return FALSE;
+  }
   g_nScreenWidth = width;
   g_nScreenHeight = height;
   return TRUE;

@@ -9,7 +9,7 @@
 // - a popup menu is answered from a hook on its owner's WM_INITMENUPOPUP;
 //   on real time no handler is installed, so Windows shows and tracks it;
 // - the screen is the process's visible top-level windows over black, read
-//   back through their window DCs.
+//   back through their window DCs; it is no larger than the display.
 #pragma once
 
 #include <windows.h>
