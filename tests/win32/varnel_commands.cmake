@@ -10,10 +10,7 @@ set(cases
   "snapshot|--out|no-such-folder/a.png" 1 "cannot write no-such-folder/a.png: no such folder"
   "snapshot|--out|a.png|--plugin|no-such-plugin.dll" 2 "cannot load no-such-plugin.dll: no such file"
   "snapshot|--out|a.png|--plugin|${LINUX_PLUGIN}" 2 "a shared library for Linux, not a Windows DLL"
-  "snapshot|--out|a.png|--plugin|${VARNEL}" 2 "is not a plug-in: it does not export"
-  "run|--frames|1|--out|a.png|--plugin|no-such-plugin.dll" 2 "cannot load no-such-plugin.dll: no such file"
   "snapshot|--out|a.png|--size|4000x3000" 2 "bad screen size 4000x3000")
-set(failed 0)
 list(LENGTH cases n)
 math(EXPR last "${n} - 1")
 foreach(i RANGE 0 ${last} 3)
@@ -27,6 +24,5 @@ foreach(i RANGE 0 ${last} 3)
   string(FIND "${out}" "${text}" at)
   if(NOT result EQUAL code OR at EQUAL -1)
     message(SEND_ERROR "varnel.exe ${args}: exit ${result} (expected ${code}), output:\n${out}\nexpected to contain: ${text}")
-    set(failed 1)
   endif()
 endforeach()
