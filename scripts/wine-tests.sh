@@ -10,7 +10,7 @@ cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$(nproc)"
 # The picture check compares with the Linux build's views.
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target module_tests ZR_Arbitrage
+cmake --build --preset default -j "$(nproc)" --target module_tests ZR_Arbitrage varnel
 
 prefix=$(mktemp -d /tmp/zr-wine.XXXXXX)
 xvfb_pid=
@@ -22,7 +22,8 @@ cleanup() {
 trap cleanup EXIT
 
 display=
-for n in $(seq 90 140); do
+# ZR_XVFB_DISPLAYS: the display numbers to try (default 90 to 140).
+for n in ${ZR_XVFB_DISPLAYS:-$(seq 90 140)}; do
   if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=$n; break; fi
 done
 [ -n "$display" ] || { echo "wine-tests.sh: no free X display" >&2; exit 1; }
@@ -49,6 +50,8 @@ scripts/wine-run.sh reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t
 wineserver -k 2>/dev/null || true
 
 status=0
+# varnel.exe's tests write their pictures here: none left from a run before.
+rm -f build/win32/varnel-pictures/*.png build/win32/varnel-pictures/*.text
 ctest --preset win32 -j "$(nproc)" "$@" || status=1
 
 # Whole views of the same answers, drawn by both builds: identical outside
@@ -59,4 +62,20 @@ mkdir -p "$pictures/linux" "$pictures/windows"
 (cd build/win32/bin && ZR_PICTURE_DIR="$pictures/windows" ../../../scripts/wine-run.sh module_tests.exe \
   --gtest_filter='ViewGolden.*' >/dev/null 2>&1) || status=1
 python3 scripts/picture-check.py "$pictures/linux" "$pictures/windows" || status=1
+
+# varnel's pictures of the same states: the shipped scenarios' snapshots and
+# a snapshot, by varnel on Linux and by varnel.exe under Wine (its ctest
+# tests above, which also wrote where text was drawn); whenever the whole
+# ctest ran, or a filtered one made any.
+if [ $# -eq 0 ] || [ -n "$(ls build/win32/varnel-pictures/*.png 2>/dev/null)" ]; then
+  mkdir -p "$pictures/varnel-linux"
+  root=$PWD bin=$PWD/build/default/bin
+  (cd "$pictures/varnel-linux" && export XDG_CONFIG_HOME="$pictures/config" &&
+    for scenario in requests links; do
+      "$bin/varnel" script "$root/host/scenarios/$scenario.scn" --plugin "$bin/ZR_Arbitrage.so" \
+        --rate 0 --orders 8 --seed 1 >/dev/null || exit 1
+    done &&
+    "$bin/varnel" snapshot --out snapshot.png --plugin "$bin/ZR_Arbitrage.so" >/dev/null) || status=1
+  python3 scripts/picture-check.py "$pictures/varnel-linux" build/win32/varnel-pictures || status=1
+fi
 exit $status

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <iconv.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "PluginModule.h"
 #include "commands/CommandOptions.h"
 #include "util/EchoText.h"
+#include "util/GbkText.h"
 #include "util/LibraryCheck.h"
 
 namespace {
@@ -60,10 +59,13 @@ void PrintVersion(const std::string &path, std::ostream &out) {
   if (VerQueryValueA(block.data(), "\\", &p, &len) && len >= sizeof(VS_FIXEDFILEINFO)) {
     const auto *fixed = static_cast<const VS_FIXEDFILEINFO *>(p);
     char line[128];
+    // DWORD is unsigned long on Windows: each half as an unsigned.
+    const auto hi = [](DWORD dw) { return static_cast<unsigned>(dw >> 16); };
+    const auto lo = [](DWORD dw) { return static_cast<unsigned>(dw & 0xFFFF); };
     std::snprintf(line, sizeof line, "file version:     %u.%u.%u.%u\nproduct version:  %u.%u.%u.%u\n",
-                  fixed->dwFileVersionMS >> 16, fixed->dwFileVersionMS & 0xFFFF, fixed->dwFileVersionLS >> 16,
-                  fixed->dwFileVersionLS & 0xFFFF, fixed->dwProductVersionMS >> 16, fixed->dwProductVersionMS & 0xFFFF,
-                  fixed->dwProductVersionLS >> 16, fixed->dwProductVersionLS & 0xFFFF);
+                  hi(fixed->dwFileVersionMS), lo(fixed->dwFileVersionMS), hi(fixed->dwFileVersionLS),
+                  lo(fixed->dwFileVersionLS), hi(fixed->dwProductVersionMS), lo(fixed->dwProductVersionMS),
+                  hi(fixed->dwProductVersionLS), lo(fixed->dwProductVersionLS));
     out << line;
   }
   if (!VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &p, &len) || len < 4) return;
@@ -85,28 +87,6 @@ void PrintVersion(const std::string &path, std::ostream &out) {
 }
 
 }  // namespace
-
-std::string GbkToUtf8(const std::string &gbk) {
-  iconv_t cd = iconv_open("UTF-8", "GBK");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return gbk;
-  std::string out;
-  char buf[256];
-  char *src = const_cast<char *>(gbk.data());
-  size_t srcLeft = gbk.size();
-  while (srcLeft > 0) {
-    char *dst = buf;
-    size_t dstLeft = sizeof buf;
-    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    out.append(buf, static_cast<size_t>(dst - buf));
-    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-      out += "\xEF\xBF\xBD";  // U+FFFD for a byte that starts no GBK character
-      ++src;
-      --srcLeft;
-    }
-  }
-  iconv_close(cd);
-  return out;
-}
 
 int RunInfoCommand(const std::string &path, std::ostream &out, std::ostream &err) {
   PluginModule plugin;

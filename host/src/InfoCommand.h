@@ -9,6 +9,3 @@
 // Returns the process exit code: 0, or 2 (a plug-in that cannot be loaded)
 // with a one-line error on err.
 int RunInfoCommand(const std::string &path, std::ostream &out, std::ostream &err);
-
-// GBK (code page 936) bytes as UTF-8; bytes that are no GBK become U+FFFD.
-std::string GbkToUtf8(const std::string &gbk);

@@ -1,5 +1,7 @@
 #include "PluginModule.h"
 
+#include "terminal/HostClock.h"
+
 PluginModule::~PluginModule() { Unload(); }
 
 bool PluginModule::Load(const std::string &path, std::string *pError) {
@@ -15,6 +17,7 @@ bool PluginModule::Load(const std::string &path, std::string *pError) {
     Unload();
     return false;
   }
+  varnel::AttachPluginToClock(m_hModule);
   return true;
 }
 

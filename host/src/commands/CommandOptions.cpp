@@ -75,7 +75,7 @@ struct OptionTable {
 
   void Add(CLI::App &app, unsigned nAllowed) {
     Value(app, nAllowed, kOptPlugin, "--plugin", args.strPlugin, "PATH",
-          "the plug-in (default: ZR_Arbitrage.so beside varnel)");
+          "the plug-in (default: " VARNEL_PLUGIN_FILE " beside varnel)");
     Value(app, nAllowed, kOptOut, "--out", args.strOut, "FILE.png", "where the picture goes",
           Rule([](const std::string &s) { return !s.empty(); }, "a file name"));
     Value(app, nAllowed, kOptSize, "--size", strSize, "WxH",
@@ -181,13 +181,16 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
   app.set_version_flag("--version", std::string("varnel ") + VARNEL_VERSION);
   app.require_subcommand(1);
   app.fallthrough(false);
+  // The same options on every system: on Windows too "/path" is a file,
+  // not an option (the commands made below inherit this).
+  app.allow_windows_style_options(false);
 
   OptionTable table{args, "", ""};
   CLI::App *pInfo = app.add_subcommand("info", "print a plug-in's module information and version resource");
   pInfo->add_option("PLUGIN", args.strPositional, "the plug-in's path")->required();
 
   CLI::App *pRun = app.add_subcommand("run", "the terminal in a desktop window (without a display: a snapshot)");
-  pRun->add_option("PLUGIN", args.strPositional, "the plug-in (default: ZR_Arbitrage.so beside varnel)");
+  pRun->add_option("PLUGIN", args.strPositional, "the plug-in (default: " VARNEL_PLUGIN_FILE " beside varnel)");
   table.Add(*pRun, kTerminalOptions | kOptPlugin | kOptOut | kOptScale | kOptFrames | kOptSlots | kOptMeasure);
 
   CLI::App *pSnapshot = app.add_subcommand("snapshot", "slots shown, 1.5 s on the platform clock, the screen saved");

@@ -40,8 +40,8 @@ std::string DefaultPluginPath() {
   char szPath[4096] = {};
   const DWORD nLength = GetModuleFileNameA(NULL, szPath, sizeof szPath);
   std::string strPath(szPath, nLength < sizeof szPath ? nLength : 0);
-  const size_t nSlash = strPath.rfind('/');
-  return (nSlash == std::string::npos ? std::string(".") : strPath.substr(0, nSlash)) + "/ZR_Arbitrage.so";
+  const size_t nSlash = strPath.find_last_of(VARNEL_BACKSLASH_PATHS ? "/\\" : "/");
+  return (nSlash == std::string::npos ? std::string(".") : strPath.substr(0, nSlash)) + "/" VARNEL_PLUGIN_FILE;
 }
 
 SavedSettings ApplySavedSettings(CommandArgs &args, const std::string &strCommand, std::ostream &err, bool &bDamaged) {

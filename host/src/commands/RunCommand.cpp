@@ -13,6 +13,7 @@
 #include "commands/Commands.h"
 #include "desktop/Desktop.h"
 #include "panels/PanelDesk.h"
+#include "terminal/HostClock.h"
 #include "util/PixelsPng.h"
 #include "util/ProcessTimes.h"
 
@@ -54,7 +55,7 @@ class DesktopTerminal : public DesktopPort {
   void FramePresented() override {
     const int64_t nDueMs = m_terminal.TakeShownTickDueMs();
     if (nDueMs >= 0) {
-      m_tickLatencies.push_back(static_cast<double>(GetTickCount()) - static_cast<double>(nDueMs));
+      m_tickLatencies.push_back(static_cast<double>(HostClockMs()) - static_cast<double>(nDueMs));
     }
   }
 
@@ -248,7 +249,7 @@ int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostr
     return kExitBadInput;
   }
   std::string strError;
-  std::unique_ptr<Desktop> pDesktop = OpenDesktop(args.nWidth, args.nHeight, args.nScale, strError);
+  std::unique_ptr<Desktop> pDesktop = OpenDesktopWindow(args.nWidth, args.nHeight, args.nScale, strError);
   if (!pDesktop) {
     return WriteFallbackSnapshot(args, strError, out, err);
   }

@@ -86,7 +86,7 @@ class Desktop {
 // as large, within the display's usable area: a size that does not fit is
 // cut to it (nWidth and nHeight then give the screen that fits). Null, with
 // a one-line reason, when there is no display.
-std::unique_ptr<Desktop> OpenDesktop(int &nWidth, int &nHeight, int nScale, std::string &strError);
+std::unique_ptr<Desktop> OpenDesktopWindow(int &nWidth, int &nHeight, int nScale, std::string &strError);
 
 // The smallest screen at which the views stay usable; the window can be
 // made no smaller (unless the screen asked for is smaller still).

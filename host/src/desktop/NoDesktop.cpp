@@ -4,7 +4,7 @@
 
 namespace varnel {
 
-std::unique_ptr<Desktop> OpenDesktop(int &, int &, int, std::string &strError) {
+std::unique_ptr<Desktop> OpenDesktopWindow(int &, int &, int, std::string &strError) {
   strError = "no display (this varnel was built without the desktop window)";
   return nullptr;
 }

@@ -321,7 +321,7 @@ SDL_Surface *MakeIcon() {
 
 }  // namespace
 
-std::unique_ptr<Desktop> OpenDesktop(int &nWidth, int &nHeight, int nScale, std::string &strError) {
+std::unique_ptr<Desktop> OpenDesktopWindow(int &nWidth, int &nHeight, int nScale, std::string &strError) {
   // SDL falls back to drivers that show nothing (dummy, offscreen, a
   // console); only a display server counts, unless the user picked a driver.
   const std::string strDisplay = EnvOrEmpty("DISPLAY"), strWayland = EnvOrEmpty("WAYLAND_DISPLAY");

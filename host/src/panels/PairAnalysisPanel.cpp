@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "terminal/HostClock.h"
+
 namespace varnel {
 
 namespace {
@@ -113,8 +115,8 @@ void PairAnalysisPanel::OnMouse(UINT message, POINT pt) {
     Close();
   } else if (PtInRect(&rcOpen, pt)) {
     TradingSession &session = m_terminal.Session();
-    const int32_t nNumber =
-        session.GetBook().Open(session.GetMarket(), m_link.strLongCode, m_link.strShortCode, 1, true, GetTickCount());
+    const int32_t nNumber = session.GetBook().Open(session.GetMarket(), m_link.strLongCode, m_link.strShortCode, 1,
+                                                   true, varnel::HostClockMs());
     m_strNote = nNumber != 0 ? "#" + std::to_string(nNumber) : "-";
     Repaint();
   }

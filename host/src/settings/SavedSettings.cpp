@@ -1,25 +1,20 @@
 #include "settings/SavedSettings.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <toml++/toml.h>
 
+#include "settings/ConfigFolder.h"
 #include "util/EchoText.h"
 
 namespace varnel {
 
 namespace {
-
-std::string Env(const char *pszName) {
-  const char *psz = std::getenv(pszName);
-  return psz ? psz : "";
-}
 
 // Reads one integer key in [nMin, nMax] (or one of the two words for a
 // bool); a key of another type or out of range is a problem.
@@ -51,10 +46,13 @@ bool ReadWord(const toml::table &table, const char *pszSection, const char *pszK
   return true;
 }
 
-bool MakeFolders(const std::string &strPath) {
-  for (size_t nSlash = strPath.find('/', 1); nSlash != std::string::npos; nSlash = strPath.find('/', nSlash + 1)) {
-    const std::string strFolder = strPath.substr(0, nSlash);
-    if (mkdir(strFolder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+// The folders above the file, made where missing; false with the reason.
+bool MakeFolders(const std::string &strPath, std::string &strWhy) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::path(strPath).parent_path();
+  if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error) {
+    strWhy = error.message();
+    return false;
   }
   return true;
 }
@@ -67,13 +65,8 @@ bool SavedSettings::operator==(const SavedSettings &o) const {
 }
 
 std::string SettingsPath() {
-  std::string strBase = Env("XDG_CONFIG_HOME");
-  if (strBase.empty() || strBase[0] != '/') {
-    const std::string strHome = Env("HOME");
-    if (strHome.empty()) return "";
-    strBase = strHome + "/.config";
-  }
-  return strBase + "/varnel/settings.toml";
+  const std::string strBase = UserConfigFolder();
+  return strBase.empty() ? "" : strBase + "/varnel/settings.toml";
 }
 
 SettingsRead ReadSettings(const std::string &strPath, SavedSettings &settings, std::string &strProblem) {
@@ -126,8 +119,9 @@ bool WriteSettings(const std::string &strPath, const SavedSettings &settings, st
   if (!window.empty()) root.insert("window", std::move(window));
 
   const std::string strName = EchoText(strPath);
-  if (!MakeFolders(strPath)) {
-    strError = "cannot write " + strName + ": " + std::strerror(errno);
+  std::string strWhy;
+  if (!MakeFolders(strPath, strWhy)) {
+    strError = "cannot write " + strName + ": " + strWhy;
     return false;
   }
   // Written beside and renamed over, so that a failed write never leaves a

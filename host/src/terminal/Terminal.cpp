@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "terminal/HostClock.h"
 #include "terminal/SlotLayout.h"
 #include "util/EchoText.h"
 #include "util/LibraryCheck.h"
@@ -101,7 +102,7 @@ bool Terminal::Start(std::string &strError) {
     strError = "bad screen size " + std::to_string(m_options.nWidth) + "x" + std::to_string(m_options.nHeight);
     return false;
   }
-  const int64_t nNow = GetTickCount();
+  const int64_t nNow = HostClockMs();
   m_pSession = std::make_unique<TradingSession>(m_options.session, nNow);
   if (!m_options.strReplay.empty()) {
     auto pReplay = std::make_unique<ReplaySource>();
@@ -247,7 +248,7 @@ void Terminal::Resize(int nWidth, int nHeight) {
 // ---- market ----
 
 void Terminal::Broadcast(WPARAM wParam) {
-  m_history.Record(m_pSession->GetMarket(), GetTickCount());
+  m_history.Record(m_pSession->GetMarket(), HostClockMs());
   if (m_plugin.IsLoaded()) {
     m_plugin.ProcMsg(kMsgRefreshData, wParam, 0, 0);
   }
@@ -255,7 +256,7 @@ void Terminal::Broadcast(WPARAM wParam) {
 
 void Terminal::QuoteSteps(int nSteps) {
   for (int i = 0; i < nSteps; ++i) {
-    m_pSession->QuoteTick(GetTickCount());
+    m_pSession->QuoteTick(HostClockMs());
   }
   Broadcast(0);
   Pump();
@@ -280,7 +281,7 @@ void Terminal::Reload(const ContractListKind *pKind) {
 
 void Terminal::SetQuoteRate(int nPerSecond) {
   m_nQuoteRate = nPerSecond;
-  m_pSession->SetQuoteRate(nPerSecond, GetTickCount());
+  m_pSession->SetQuoteRate(nPerSecond, HostClockMs());
   InvalidateStatus();
 }
 
@@ -331,7 +332,7 @@ int Terminal::Pump() {
 
 void Terminal::TakeDueTicks() {
   const int64_t nDueMs = m_pSession->NextQuoteMs();
-  const int nTicks = m_pSession->Advance(GetTickCount());
+  const int nTicks = m_pSession->Advance(HostClockMs());
   if (nTicks > 0 && m_nUnshownTickDueMs < 0) {
     m_nUnshownTickDueMs = nDueMs;
   }
@@ -364,7 +365,7 @@ int64_t Terminal::MsUntilDue() const {
   int64_t nDue = -1;
   const int64_t nQuote = m_pSession ? m_pSession->NextQuoteMs() : -1;
   if (nQuote >= 0) {
-    nDue = std::max<int64_t>(0, nQuote - static_cast<int64_t>(GetTickCount()));
+    nDue = std::max<int64_t>(0, nQuote - HostClockMs());
   }
   DWORD dwTimer = 0;
   if (PlatGetNextTimerDelay(&dwTimer) && (nDue < 0 || dwTimer < nDue)) {
@@ -399,7 +400,7 @@ void Terminal::MoveTo(int x, int y) {
 }
 
 void Terminal::Button(DWORD dwEvent) {
-  mouse_event(dwEvent, 0, 0, 0, 0);
+  SendMouseButton(dwEvent);
   Pump();
 }
 
