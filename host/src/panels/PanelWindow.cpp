@@ -9,14 +9,19 @@ namespace {
 const char kPanelClass[] = "VarnelPanel";
 const char kPanelFace[] = "\xCB\xCE\xCC\xE5";  // 宋体
 
+// The class belongs to the program's own instance: GetClassInfoA with a NULL
+// instance looks only among the system's classes on Windows, so asking that
+// way never finds it and a second registration fails.
 bool RegisterPanelClass() {
+  const HINSTANCE hInstance = GetModuleHandleA(NULL);
   WNDCLASSA wc;
-  if (GetClassInfoA(NULL, kPanelClass, &wc)) {
+  if (GetClassInfoA(hInstance, kPanelClass, &wc)) {
     return true;
   }
   std::memset(&wc, 0, sizeof wc);
   wc.style = CS_DBLCLKS;
   wc.lpfnWndProc = DefWindowProcA;  // replaced per window in Create
+  wc.hInstance = hInstance;
   wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
   wc.lpszClassName = kPanelClass;
   return RegisterClassA(&wc) != 0;
@@ -36,7 +41,7 @@ bool PanelWindow::Create(const RECT &rc) {
     return false;
   }
   m_hWnd = CreateWindowExA(WS_EX_TOPMOST, kPanelClass, "", WS_POPUP, rc.left, rc.top, rc.right - rc.left,
-                           rc.bottom - rc.top, NULL, NULL, NULL, NULL);
+                           rc.bottom - rc.top, NULL, NULL, GetModuleHandleA(NULL), NULL);
   if (m_hWnd == NULL) {
     return false;
   }

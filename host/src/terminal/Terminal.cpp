@@ -66,22 +66,29 @@ Terminal::~Terminal() {
   }
 }
 
+// The classes belong to the program's own instance: GetClassInfoA with a
+// NULL instance looks only among the system's classes on Windows.
 bool Terminal::RegisterClasses(std::string &strError) {
+  const HINSTANCE hInstance = GetModuleHandleA(NULL);
   WNDCLASSA wc;
-  std::memset(&wc, 0, sizeof wc);
-  wc.lpfnWndProc = &Terminal::FrameProc;
-  wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
-  wc.lpszClassName = kFrameClass;
-  if (!GetClassInfoA(NULL, kFrameClass, &wc) && !RegisterClassA(&wc)) {
-    strError = "cannot register the frame's window class";
-    return false;
+  if (!GetClassInfoA(hInstance, kFrameClass, &wc)) {
+    std::memset(&wc, 0, sizeof wc);
+    wc.lpfnWndProc = &Terminal::FrameProc;
+    wc.hInstance = hInstance;
+    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    wc.lpszClassName = kFrameClass;
+    if (!RegisterClassA(&wc)) {
+      strError = "cannot register the frame's window class";
+      return false;
+    }
   }
-  if (GetClassInfoA(NULL, kSlotClass, &wc)) {
+  if (GetClassInfoA(hInstance, kSlotClass, &wc)) {
     return true;
   }
   // The slots' brush lives as long as their class, to the end of the process.
   std::memset(&wc, 0, sizeof wc);
   wc.lpfnWndProc = &DefWindowProcA;
+  wc.hInstance = hInstance;
   wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
   wc.hbrBackground = CreateSolidBrush(kSlotColour);
   wc.lpszClassName = kSlotClass;
@@ -139,7 +146,7 @@ bool Terminal::Start(std::string &strError) {
   m_plugin.SetScheme(colours, fonts);
 
   m_hWndFrame = CreateWindowExA(0, kFrameClass, "varnel", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                                m_options.nWidth, m_options.nHeight, NULL, NULL, NULL, this);
+                                m_options.nWidth, m_options.nHeight, NULL, NULL, GetModuleHandleA(NULL), this);
   if (m_hWndFrame == NULL) {
     strError = "cannot create the frame window";
     return false;
@@ -193,7 +200,7 @@ bool Terminal::AddSlotWindow(uint32_t nSlot) {
   Slot slot;
   slot.nId = nSlot;
   slot.hWnd = CreateWindowExA(0, kSlotClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, m_hWndFrame, NULL,
-                              NULL, NULL);
+                              GetModuleHandleA(NULL), NULL);
   if (slot.hWnd == NULL) {
     return false;
   }
