@@ -332,14 +332,22 @@ TEST_F(Window, ClassesRegisterOncePerInstance) {
   wc.lpszClassName = "OnceClass";
   EXPECT_NE(0, RegisterClassA(&wc));
   EXPECT_EQ(0, RegisterClassA(&wc));
+  // Registered without an instance, the class is the program's own: asked
+  // for without an instance (the system's classes) it is not found.
+  const HINSTANCE hProgram = GetModuleHandleA(nullptr);
   WNDCLASSA got = {};
-  ASSERT_TRUE(GetClassInfoA(nullptr, "onceclass", &got));  // names compare without case
+  EXPECT_FALSE(GetClassInfoA(nullptr, "OnceClass", &got));
+  ASSERT_TRUE(GetClassInfoA(hProgram, "onceclass", &got));  // names compare without case
   EXPECT_EQ(static_cast<UINT>(CS_DBLCLKS | CS_PARENTDC), got.style);
+  EXPECT_EQ(hProgram, got.hInstance);
   HWND w = MakeTop("OnceClass", 0, 0, 1, 1);
+  HWND wProgram = CreateWindowExA(0, "OnceClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, hProgram, nullptr);
+  EXPECT_NE(wProgram, nullptr);
   EXPECT_FALSE(UnregisterClassA("OnceClass", nullptr));  // a window of it exists
   DestroyWindow(w);
+  DestroyWindow(wProgram);
   EXPECT_TRUE(UnregisterClassA("OnceClass", nullptr));
-  EXPECT_FALSE(GetClassInfoA(nullptr, "OnceClass", &got));
+  EXPECT_FALSE(GetClassInfoA(hProgram, "OnceClass", &got));
 }
 
 }  // namespace

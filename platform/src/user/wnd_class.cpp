@@ -19,6 +19,10 @@ bool NameMatches(const WndClass &c, LPCSTR name) {
   return strcasecmp(c.name.c_str(), name) == 0;
 }
 
+// The module a class belongs to: Windows registers, finds for a new window
+// and unregisters a class given no instance as the program's own.
+HINSTANCE OwnerOf(HINSTANCE instance) { return instance != nullptr ? instance : GetModuleHandleA(nullptr); }
+
 // Exactly this instance's class (global classes too when global is set).
 std::shared_ptr<WndClass> Lookup(LPCSTR name, HINSTANCE instance, bool global) {
   if (name == nullptr) return nullptr;
@@ -35,14 +39,15 @@ ATOM Register(const WNDCLASSEXA &wc) {
   if (wc.cbClsExtra < 0 || wc.cbWndExtra < 0) return 0;
   // A local class may share a global class's name; two classes of one
   // instance may not.
-  if (Lookup(wc.lpszClassName, wc.hInstance, false)) return 0;
+  const HINSTANCE owner = OwnerOf(wc.hInstance);
+  if (Lookup(wc.lpszClassName, owner, false)) return 0;
   auto c = std::make_shared<WndClass>();
   c->name = wc.lpszClassName;
   c->style = wc.style;
   c->proc = wc.lpfnWndProc;
   c->clsExtra = wc.cbClsExtra;
   c->wndExtra = wc.cbWndExtra;
-  c->instance = wc.hInstance;
+  c->instance = owner;
   c->icon = wc.hIcon;
   c->iconSmall = wc.hIconSm;
   c->cursor = wc.hCursor;
@@ -71,6 +76,7 @@ void Fill(const WndClass &c, WNDCLASSEXA *out) {
 }  // namespace
 
 std::shared_ptr<WndClass> FindClass(LPCSTR name, HINSTANCE instance) {
+  instance = OwnerOf(instance);
   if (auto c = Lookup(name, instance, false)) return c;
   return Lookup(name, instance, true);
 }
@@ -103,7 +109,7 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA *lpWndClass) {
 
 // Windows refuses to unregister a class while windows of it exist.
 BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
-  auto c = Lookup(lpClassName, hInstance, false);
+  auto c = Lookup(lpClassName, OwnerOf(hInstance), false);
   if (!c || c.use_count() > 2) return FALSE;  // the registry's and ours: no window holds it
   auto &all = Classes();
   for (auto it = all.begin(); it != all.end(); ++it) {
@@ -115,9 +121,11 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
   return FALSE;
 }
 
+// No instance asks for the system's classes, which on this platform are
+// the global ones; the program's own classes are asked for by its instance.
 BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA lpwcx) {
   if (lpwcx == nullptr) return FALSE;
-  auto c = FindClass(lpszClass, hInstance);
+  auto c = hInstance != nullptr ? FindClass(lpszClass, hInstance) : Lookup(lpszClass, nullptr, true);
   if (!c) return FALSE;
   Fill(*c, lpwcx);
   return TRUE;
