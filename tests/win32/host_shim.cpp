@@ -1,5 +1,7 @@
 #include <plathost.h>
 
+#include "win32/PixelBitmap.h"
+
 #include <vector>
 
 namespace {
@@ -67,31 +69,11 @@ BOOL PlatComposeWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width
   if (pixels == nullptr) return TRUE;
   if (stride < w) return FALSE;
   RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  varnel::PixelBitmap bitmap(w, h);  // the terminal stand-in's own read-back bitmap
   HDC hdcWindow = GetWindowDC(hWnd);
-  HDC hdcMem = CreateCompatibleDC(hdcWindow);
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = w;
-  bmi.bmiHeader.biHeight = -h;  // top down
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  void *bits = nullptr;
-  HBITMAP hbm = CreateDIBSection(hdcWindow, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  BOOL ok = hbm != nullptr;
-  if (ok) {
-    HGDIOBJ old = SelectObject(hdcMem, hbm);
-    ok = BitBlt(hdcMem, 0, 0, w, h, hdcWindow, 0, 0, SRCCOPY);
-    GdiFlush();
-    const uint32_t *src = static_cast<const uint32_t *>(bits);
-    for (int y = 0; ok && y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        pixels[static_cast<size_t>(y) * stride + x] = src[static_cast<size_t>(y) * w + x] & 0xFFFFFF;
-    SelectObject(hdcMem, old);
-    DeleteObject(hbm);
-  }
-  DeleteDC(hdcMem);
+  const BOOL ok = bitmap.IsValid() && BitBlt(bitmap.Dc(), 0, 0, w, h, hdcWindow, 0, 0, SRCCOPY);
   ReleaseDC(hWnd, hdcWindow);
+  if (ok) bitmap.CopyTo(pixels, stride);
   return ok;
 }
 

@@ -31,7 +31,8 @@ std::wstring Wide(LPCSTR psz) {
 // GDI+'s PNG encoder.
 const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
 
-HBITMAP NewTopDownBitmap(int w, int h, void **ppBits) {
+// 32-bit pixels, rows top down.
+BITMAPINFO TopDownInfo(int w, int h) {
   BITMAPINFO bmi = {};
   bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   bmi.bmiHeader.biWidth = w;
@@ -39,6 +40,11 @@ HBITMAP NewTopDownBitmap(int w, int h, void **ppBits) {
   bmi.bmiHeader.biPlanes = 1;
   bmi.bmiHeader.biBitCount = 32;
   bmi.bmiHeader.biCompression = BI_RGB;
+  return bmi;
+}
+
+HBITMAP NewTopDownBitmap(int w, int h, void **ppBits) {
+  const BITMAPINFO bmi = TopDownInfo(w, h);
   return CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, ppBits, nullptr, 0);
 }
 
@@ -74,13 +80,7 @@ HBITMAP PlatLoadPngBitmap(LPCSTR pszPath) {
 BOOL PlatSaveDCPng(HDC hdc, LPCSTR pszPath) {
   SIZE size;
   if (pszPath == nullptr || !PlatGetDCSize(hdc, &size) || !StartGdiplus()) return FALSE;
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = size.cx;
-  bmi.bmiHeader.biHeight = -size.cy;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO bmi = TopDownInfo(size.cx, size.cy);
   std::vector<BYTE> pixels(static_cast<size_t>(size.cx) * size.cy * 4);
   HGDIOBJ hbm = GetCurrentObject(hdc, OBJ_BITMAP);
   if (GetDIBits(hdc, static_cast<HBITMAP>(hbm), 0, size.cy, pixels.data(), &bmi, DIB_RGB_COLORS) != size.cy)

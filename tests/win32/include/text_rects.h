@@ -1,6 +1,6 @@
 // Where ZR_Arbitrage.dll draws text, for the picture check: the rectangles
-// it hands DrawTextA (DT_CALCRECT calls left out), recorded by patching the
-// DLL's import of DrawTextA. Windows build of the tests only.
+// it hands DrawTextA (DT_CALCRECT calls left out), recorded by pointing the
+// DLL's imports of DrawTextA at a recorder. Windows build of the tests only.
 #pragma once
 
 #include <windows.h>
@@ -9,8 +9,7 @@
 
 namespace zrtest {
 
-// Starts recording into *pRects (null: stops); FALSE when the module does
-// not import DrawTextA.
+// Starts recording into *pRects (null: stops); FALSE without a module.
 BOOL RecordTextRects(HMODULE hModule, std::vector<RECT> *pRects);
 
 }  // namespace zrtest
