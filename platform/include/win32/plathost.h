@@ -94,6 +94,31 @@ PLATAPI void PlatSetNewBitmapColor(COLORREF color);
 // FALSE for a name that is no platform library.
 PLATAPI BOOL PlatSetLibraryMissing(LPCSTR lpszWindowsName, BOOL bMissing);
 
+// ---- fault injection ----
+
+// The kinds of creation that a test can make fail, one counter each.
+typedef enum PLATFAULTKIND {
+  PLATFAULT_NEW,
+  PLATFAULT_LOCALALLOC,
+  PLATFAULT_FONT,
+  PLATFAULT_PEN,
+  PLATFAULT_BRUSH,
+  PLATFAULT_BITMAP,
+  PLATFAULT_DC,
+  PLATFAULT_TIMER,
+  PLATFAULT_WINDOW,
+  PLATFAULT_COUNT
+} PLATFAULTKIND;
+
+// Makes the nth call (1-based, counted from now) of a kind fail as Windows
+// documents that call's failure; with bStayFailed every later call fails
+// too, as when memory stays exhausted. nth 0: that kind never fails again.
+// Counting restarts for the kind at every call.
+PLATAPI void PlatFailNth(PLATFAULTKIND kind, LONG nth, BOOL bStayFailed);
+// The calls of a kind counted since the last PlatFailNth for it (or since
+// the library was loaded), failed ones included.
+PLATAPI LONG PlatFaultCalls(PLATFAULTKIND kind);
+
 #ifdef __cplusplus
 }
 #endif
