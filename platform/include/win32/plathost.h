@@ -84,6 +84,10 @@ PLATAPI BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize);
 // bitmap's content undefined, so a paint must not depend on it: a test that
 // paints twice with different colours here proves that it does not.
 PLATAPI void PlatSetNewBitmapColor(COLORREF color);
+// The DeleteObject calls refused since the library was loaded because the
+// pen, brush, font or bitmap was selected into a DC: each is a program that
+// deletes an object it has not selected out first, and leaks it.
+PLATAPI LONG PlatGetRefusedSelectedDeletes(void);
 
 // ---- modules and resources ----
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "internal/approximation.h"
+#include "internal/fault_injection.h"
 
 namespace plat::gdi {
 
@@ -45,8 +46,10 @@ void ReleaseSelections(DC &dc) {
 }
 
 // The new DC's handle, with the stock pen, brush and font selected; NULL
-// when the handle table is full.
+// when the handle table is full. Every DC is made here: memory DCs and the
+// DCs of GetDC and BeginPaint.
 HDC AddDC(std::unique_ptr<DC> dc) {
+  if (plat::FaultNow(PLATFAULT_DC)) return nullptr;
   DC &added = *dc;
   HDC h = static_cast<HDC>(HandleTable::Get().Add(std::move(dc)));
   if (h) SelectDefaults(added);

@@ -2,6 +2,9 @@
 
 #include "gdi/device_context.h"
 #include "internal/approximation.h"
+#include "internal/fault_injection.h"
+
+#include <plathost.h>
 
 #include <algorithm>
 #include <cstring>
@@ -162,6 +165,7 @@ static HBITMAP NewBitmap(int cx, int cy, int bitsPixel, bool compatible = false)
     cx = cy = 1;
     bitsPixel = 1;
   }
+  if (plat::FaultNow(PLATFAULT_BITMAP)) return nullptr;
   if (uint64_t(cx) * uint64_t(cy) > kMaxBitmapPixels) {
     plat::ReportApproximation("a bitmap of %d x %d pixels is above this platform's limit of 2^26 pixels: none is made",
                               cx, cy);
@@ -198,6 +202,7 @@ WINGDIAPI HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
         "CreatePen: a pen %d pixels wide draws squares along the thin line (no round ends), "
         "and Rectangle frames one pixel wide with it",
         cWidth);
+  if (plat::FaultNow(PLATFAULT_PEN)) return nullptr;
   auto p = std::make_unique<Pen>();
   p->style = iStyle;
   p->width = cWidth < 1 ? 1 : cWidth;
@@ -206,6 +211,7 @@ WINGDIAPI HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
 }
 
 WINGDIAPI HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
+  if (plat::FaultNow(PLATFAULT_BRUSH)) return nullptr;
   auto b = std::make_unique<Brush>();
   b->color = color & 0xFFFFFF;
   return static_cast<HBRUSH>(HandleTable::Get().Add(std::move(b)));
@@ -219,6 +225,7 @@ WINGDIAPI HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf) {
   if (lplf->lfWidth != 0)
     plat::ReportApproximation("CreateFont: width %d is ignored: characters keep the face's own width",
                               static_cast<int>(lplf->lfWidth));
+  if (plat::FaultNow(PLATFAULT_FONT)) return nullptr;
   auto f = std::make_unique<Font>();
   f->lf = *lplf;
   f->lf.lfFaceName[LF_FACESIZE - 1] = '\0';
@@ -279,14 +286,20 @@ WINGDIAPI HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UIN
   return h;
 }
 
+static LONG g_refusedSelectedDeletes = 0;
+
+LONG PlatGetRefusedSelectedDeletes(void) { return g_refusedSelectedDeletes; }
+
 WINGDIAPI BOOL WINAPI DeleteObject(HGDIOBJ h) {
   HandleTable &t = HandleTable::Get();
   Object *o = t.Find(h);
   if (!o || o->kind == Kind::DC || o->kind == Kind::Icon) return FALSE;
   if (o->stock) return TRUE;
   // Windows refuses to delete an object that is selected into a DC.
-  if (o->selections > 0) return FALSE;
-  if (o->kind == Kind::Bitmap && static_cast<Bitmap *>(o)->selectedInto) return FALSE;
+  if (o->selections > 0 || (o->kind == Kind::Bitmap && static_cast<Bitmap *>(o)->selectedInto)) {
+    ++g_refusedSelectedDeletes;
+    return FALSE;
+  }
   ForgetWrappers(*o);
   t.Remove(h);
   return TRUE;

@@ -10,6 +10,8 @@
 #include "gdi/device_context.h"
 #include "gdi/icon_image.h"
 #include "gdi/pixel_engine.h"
+#include "internal/fault_injection.h"
+#include "internal/module_images.h"
 
 using namespace plat::gdi;
 
@@ -127,9 +129,18 @@ HICON SystemImage(UINT_PTR id, bool cursor) {
   return h;
 }
 
+// Resources load once per module and name, as Windows shares them; they
+// stay as long as their module is loaded.
+using SharedImageKey = std::tuple<HINSTANCE, std::string, UINT_PTR, bool>;
+std::map<SharedImageKey, HICON> &SharedImages() {
+  static std::map<SharedImageKey, HICON> loaded;
+  return loaded;
+}
+
+// An icon or cursor is made of a colour bitmap and a mask: at the GDI
+// object quota its creation fails as a bitmap's does.
 HICON FromResource(HINSTANCE hInst, LPCSTR name, bool cursor) {
-  // Resources load once per module and name, as Windows shares them.
-  static std::map<std::tuple<HINSTANCE, std::string, UINT_PTR, bool>, HICON> loaded;
+  std::map<SharedImageKey, HICON> &loaded = SharedImages();
   if (!name) return nullptr;
   const bool isId = IS_INTRESOURCE(name);
   auto key = std::make_tuple(hInst, isId ? std::string() : std::string(name),
@@ -143,8 +154,9 @@ HICON FromResource(HINSTANCE hInst, LPCSTR name, bool cursor) {
   IconImage img;
   if (!bytes || !ParseIconFile(static_cast<const uint8_t *>(bytes), SizeofResource(hInst, res), img)) return nullptr;
   if (img.isIcon == cursor) return nullptr;
+  if (plat::FaultNow(PLATFAULT_BITMAP)) return nullptr;
   HICON h = AddIcon(std::move(img), true);
-  loaded.emplace(key, h);
+  if (h) loaded.emplace(key, h);
   return h;
 }
 
@@ -159,12 +171,31 @@ HICON FromFile(LPCSTR path, bool cursor) {
   std::fclose(f);
   IconImage img;
   if (!ParseIconFile(bytes.data(), bytes.size(), img) || img.isIcon == cursor) return nullptr;
+  if (plat::FaultNow(PLATFAULT_BITMAP)) return nullptr;
   return AddIcon(std::move(img), false);
 }
 
 Icon *FindIcon(HICON h) { return HandleTable::Get().Find<Icon>(h, Kind::Icon); }
 
 }  // namespace
+
+namespace plat {
+
+// Windows: a shared icon is valid as long as the module it was loaded from
+// stays in memory.
+void ForgetModuleImages(HINSTANCE hModule) {
+  std::map<SharedImageKey, HICON> &loaded = SharedImages();
+  for (auto it = loaded.begin(); it != loaded.end();) {
+    if (std::get<0>(it->first) != hModule) {
+      ++it;
+      continue;
+    }
+    HandleTable::Get().Remove(it->second);
+    it = loaded.erase(it);
+  }
+}
+
+}  // namespace plat
 
 WINUSERAPI HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
   if (!hInstance)

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "internal/approximation.h"
+#include "internal/module_images.h"
 #include "internal/module_table.h"
 #include "kernel/library_names.h"
 
@@ -117,6 +118,7 @@ HMODULE WINAPI LoadLibraryA(LPCSTR lpLibFileName) {
 
 BOOL WINAPI FreeLibrary(HMODULE hLibModule) {
   void *handle = nullptr;
+  bool unloaded = false;
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     auto it = g_loaded.find(reinterpret_cast<uintptr_t>(hLibModule));
@@ -125,10 +127,14 @@ BOOL WINAPI FreeLibrary(HMODULE hLibModule) {
       return FALSE;
     }
     handle = it->second.handle;
-    if (--it->second.references == 0) g_loaded.erase(it);
+    if (--it->second.references == 0) {
+      g_loaded.erase(it);
+      unloaded = true;
+    }
   }
   // Outside the lock: the library's shut-down may free libraries.
   dlclose(handle);
+  if (unloaded) plat::ForgetModuleImages(hLibModule);
   return TRUE;
 }
 

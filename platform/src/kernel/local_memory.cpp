@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "internal/approximation.h"
+#include "internal/fault_injection.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) {
   const SIZE_T nBytes = uBytes == 0 ? 1 : uBytes;
   // calloc takes large zeroed blocks straight from fresh pages, so a big
   // zero-initialised answer buffer costs only the pages the host writes.
-  void *p = (uFlags & LMEM_ZEROINIT) ? std::calloc(1, nBytes) : std::malloc(nBytes);
+  void *p = plat::FaultNow(PLATFAULT_LOCALALLOC) ? nullptr
+            : (uFlags & LMEM_ZEROINIT)           ? std::calloc(1, nBytes)
+                                                 : std::malloc(nBytes);
   if (p == nullptr) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return NULL;

@@ -6,6 +6,7 @@
 // current time, so periods missed while the loop was busy give one message.
 #include <vector>
 
+#include "internal/fault_injection.h"
 #include "user/internals.h"
 #include "user/wnd.h"
 
@@ -83,11 +84,15 @@ bool IsLiveTimerProc(HWND hwnd, UINT_PTR id, LPARAM proc) {
 
 // Intervals below USER_TIMER_MINIMUM are raised to it, those above
 // USER_TIMER_MAXIMUM lowered to it. Setting an existing timer again starts
-// its period anew.
+// its period anew. A failed call (0) leaves a timer of that id as it was.
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
   if (hWnd != nullptr) {
     Wnd *w = FindWndRaw(hWnd);
     if (w == nullptr || w->destroying) return 0;
+  }
+  if (FaultNow(PLATFAULT_TIMER)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return 0;
   }
   ULONGLONG interval = uElapse;
   if (interval < USER_TIMER_MINIMUM) interval = USER_TIMER_MINIMUM;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "internal/afx_window_hooks.h"
+#include "internal/fault_injection.h"
 #include "user/internals.h"
 #include "user/wnd.h"
 #include "user/wnd_class.h"
@@ -96,6 +97,10 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
       owner = p;
   } else if ((dwStyle & WS_CHILD) && hWndParent == nullptr) {
     return nullptr;  // a child needs a parent
+  }
+  if (FaultNow(PLATFAULT_WINDOW)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
   }
 
   // Top-level windows have no frame here: the client area is the window.
