@@ -1,5 +1,7 @@
 #include "draw/DrawKit.h"
 
+#include "draw/SelectScope.h"
+
 CDrawKit theDrawKit;
 
 // msimg32.dll, held for the module: one reference per kit that took
@@ -91,10 +93,11 @@ BOOL CDrawKit::DrawLine(CDC *pDC, int x1, int y1, int x2, int y2, COLORREF clr, 
   if (pDC == NULL) return FALSE;
   CPen pen;
   if (!pen.CreatePen(nStyle, nWidth, clr)) return FALSE;
-  CPen *pOldPen = pDC->SelectObject(&pen);
+  CSelectScope selection(pDC);
+  if (!selection.Select(&pen)) return FALSE;
   pDC->MoveTo(x1, y1);
   BOOL bDone = pDC->LineTo(x2, y2);
-  if (pOldPen != NULL) pDC->SelectObject(pOldPen);
+  selection.Restore();
   return bDone;
 }
 

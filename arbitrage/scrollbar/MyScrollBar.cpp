@@ -1,6 +1,7 @@
 #include "scrollbar/MyScrollBar.h"
 
 #include "draw/DrawKit.h"
+#include "draw/SelectScope.h"
 #include "scrollbar/ScrollBarGeometry.h"
 
 namespace {
@@ -318,7 +319,8 @@ void CMyScrollBar::DrawGlyph(CDC *pDC, RECT rc, const POINT (*pPolylines)[3]) {
   const POINT base = bHorz ? ArrowGlyphBase(rc.top, rc.bottom, rc.left, rc.right)
                            : ArrowGlyphBase(rc.left, rc.right, rc.top, rc.bottom);
   CPen pen(PS_SOLID, 1, m_clrArrow);
-  CPen *pOldPen = pDC->SelectObject(&pen);
+  CSelectScope selection(pDC);
+  selection.Select(&pen);
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       const LONG nAcross = base.x + pPolylines[i][j].x;
@@ -331,7 +333,7 @@ void CMyScrollBar::DrawGlyph(CDC *pDC, RECT rc, const POINT (*pPolylines)[3]) {
         pDC->LineTo(x, y);
     }
   }
-  pDC->SelectObject(pOldPen);
+  selection.Restore();
   pen.DeleteObject();
 }
 
@@ -346,11 +348,12 @@ void CMyScrollBar::DrawGrip(CDC *pDC, RECT rc, BOOL bHorzBar) {
   CPen penLight(PS_SOLID, 1, m_clrGrip);
   CPen penDark(PS_SOLID, 1, theDrawKit.DarkenColor(100, m_clrGrip));
   // Light rows first at 0, 2, 4, 6, then dark rows between them.
-  CPen *pOldPen = pDC->SelectObject(&penLight);
+  CSelectScope selection(pDC);
+  selection.Select(&penLight);
   for (int nRow = 0; nRow < 8; nRow += 2) DrawGripLine(pDC, base, nRow, bHorzBar);
-  pDC->SelectObject(&penDark);
+  selection.Select(&penDark);
   for (int nRow = 1; nRow < 8; nRow += 2) DrawGripLine(pDC, base, nRow, bHorzBar);
-  pDC->SelectObject(pOldPen);
+  selection.Restore();
   penLight.DeleteObject();
   penDark.DeleteObject();
 }

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 
 #include "draw/DrawKit.h"
+#include "draw/SelectScope.h"
 #include "module/DisplayScheme.h"
 #include "view/ArbMatrixWnd.h"
 #include "view/HeaderShade.h"
@@ -23,15 +24,19 @@ void CArbMatrixWnd::OnPaint() {
   m_rcList = OrderListAreaRect(rcClient);
 
   CDC dcMem;
-  dcMem.CreateCompatibleDC(&dc);
   CBitmap bmpMem;
-  bmpMem.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height());
-  CBitmap *pOldBitmap = dcMem.SelectObject(&bmpMem);
+  CSelectScope selection(&dcMem);
+  // Without its off-screen bitmap (at the GDI object quota) the paint goes
+  // straight to the window: it may flicker, but it is whole.
+  const BOOL bOffscreen = dcMem.CreateCompatibleDC(&dc) &&
+                          bmpMem.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height()) &&
+                          selection.Select(&bmpMem);
+  CDC &dcDraw = bOffscreen ? dcMem : dc;
   // Only the part to be painted reaches the window, so the off-screen pass
   // draws only there; everything it records of the layout it still records.
-  dcMem.IntersectClipRect(&dc.m_ps.rcPaint);
-  dcMem.SetBkColor(scheme.BackColor());
-  dcMem.SetBkMode(TRANSPARENT);
+  if (bOffscreen) dcMem.IntersectClipRect(&dc.m_ps.rcPaint);
+  dcDraw.SetBkColor(scheme.BackColor());
+  dcDraw.SetBkMode(TRANSPARENT);
   // The matrix and the list each fill their own area before drawing in it,
   // so the background goes only where neither of them paints.
   CBrush brBack;
@@ -42,17 +47,18 @@ void CArbMatrixWnd::OnPaint() {
   for (int i = 0; i < nOutsideMatrix; ++i) {
     RECT arcBare[4];
     const int nBare = RectMinusRect(arcOutsideMatrix[i], rcListDraw, arcBare);
-    for (int j = 0; j < nBare; ++j) dcMem.FillRect(&arcBare[j], &brBack);
+    for (int j = 0; j < nBare; ++j) FillWithBrush(&dcDraw, arcBare[j], brBack, scheme.BackColor());
   }
   brBack.DeleteObject();
 
-  PaintMatrix(&dcMem);
-  PaintOrderList(&dcMem);
+  PaintMatrix(&dcDraw);
+  PaintOrderList(&dcDraw);
 
-  dc.BitBlt(rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(), &dcMem, 0, 0, SRCCOPY);
-  if (pOldBitmap) dcMem.SelectObject(pOldBitmap);
+  if (bOffscreen) dc.BitBlt(rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(), &dcMem, 0, 0, SRCCOPY);
+  selection.Restore();
   bmpMem.DeleteObject();
   dcMem.DeleteDC();
+  StartRefreshTimer();
 
   if (!m_bLayoutDone) {
     LayoutMatrix();
@@ -74,7 +80,7 @@ void CArbMatrixWnd::LayoutMatrix() {
 }
 
 void CArbMatrixWnd::PaintMatrix(CDC *pDC) {
-  pDC->FillRect(&m_rcMatrix, &m_brBack);
+  FillBackground(pDC, m_rcMatrix);
   m_clrHeader = HeaderShade(GetDisplayScheme().BackColor());
   const int nDim = m_nDim;
   if (nDim < 1 || nDim > MATRIX_MAX_DIM) return;
@@ -105,7 +111,9 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
   fontList.Attach(CreateSchemeFont(scheme.ListFont()));
   CBrush brHeader;
   brHeader.CreateSolidBrush(m_clrHeader);
-  CFont *pOldFont = pDC->SelectObject(&fontMatrix);
+  // A font that could not be made leaves the DC's font in place.
+  CSelectScope selection(pDC);
+  selection.Select(&fontMatrix);
   pDC->SetTextColor(scheme.TextColor());
 
   MatrixCellState state = {};
@@ -129,7 +137,7 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
 
   switch (plan.ePaint) {
     case PaintCorner: {
-      pDC->SelectObject(&fontList);
+      selection.Select(&fontList);
       pDC->FillRect(&rcCell, &brHeader);
       theDrawKit.DrawLine(pDC, rcCell.left, rcCell.top, rcCell.right, rcCell.bottom, GRID_COLOR, PS_SOLID, 1);
       RECT rcShort = CornerShortLabelRect(rcCell);
@@ -161,7 +169,7 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
       RECT rcText = SpreadTextRect(rcCell);
       pDC->SetTextColor(plan.clrValue);
       pDC->DrawText(FormatSpread(state.dValue).sz, -1, &rcText, DT_RIGHT);
-      HICON hArrow = plan.eArrow == ArrowUp ? m_hIconUp : plan.eArrow == ArrowDown ? m_hIconDown : NULL;
+      HICON hArrow = plan.eArrow == ArrowNone ? NULL : ArrowIcon(plan.eArrow == ArrowUp);
       if (hArrow) {
         POINT pt = ChangeArrowOrigin(rcCell);
         pDC->DrawIcon(pt.x, pt.y, hArrow);
@@ -171,7 +179,7 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
     case PaintBlank: break;
   }
 
-  if (pOldFont) pDC->SelectObject(pOldFont);
+  selection.Restore();
   brHeader.DeleteObject();
   fontMatrix.DeleteObject();
   fontList.DeleteObject();

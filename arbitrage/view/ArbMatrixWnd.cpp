@@ -27,16 +27,17 @@ CArbMatrixWnd::CArbMatrixWnd()
       m_nDim(0),
       m_hInstance(AfxGetInstanceHandle()),
       m_eHotButton(ButtonNone),
-      m_clrHeader(0) {
+      m_clrHeader(0),
+      m_bTimerSet(FALSE) {
   memset(m_dPrevValue, 0, sizeof(m_dPrevValue));
   memset(m_nChangeMark, 0, sizeof(m_nChangeMark));
   memset(m_nNAMark, 0, sizeof(m_nNAMark));
   memset(&m_rcMatrix, 0, sizeof(m_rcMatrix));
   memset(&m_rcList, 0, sizeof(m_rcList));
-  m_brBack.CreateSolidBrush(GetDisplayScheme().BackColor());
-  // LoadIcon gives the system icon size; shared icons are never destroyed.
-  m_hIconUp = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_ARROW_UP));
-  m_hIconDown = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_ARROW_DOWN));
+  m_clrBack = GetDisplayScheme().BackColor();
+  m_brBack.CreateSolidBrush(m_clrBack);
+  m_hIconUp = ArrowIcon(TRUE);
+  m_hIconDown = ArrowIcon(FALSE);
 }
 
 CArbMatrixWnd::~CArbMatrixWnd() {
@@ -90,8 +91,32 @@ int CArbMatrixWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   CRect rcBar(0, 0, 0, 0);
   if (!m_pScrollBar->Create("MyScrollBar", "", WS_CHILD | WS_VISIBLE, rcBar, this, IDC_ARB_SCROLLBAR)) return -1;
   m_pScrollBar->SetNotify(0, m_hWnd, WM_ARB_SCROLL_POS, 0);
-  SetTimer(ARB_REFRESH_TIMER, ARB_REFRESH_INTERVAL, NULL);
+  StartRefreshTimer();
   return 0;
+}
+
+void CArbMatrixWnd::StartRefreshTimer() {
+  if (m_bTimerSet || m_hWnd == NULL) return;
+  m_bTimerSet = SetTimer(ARB_REFRESH_TIMER, ARB_REFRESH_INTERVAL, NULL) != 0;
+}
+
+HICON CArbMatrixWnd::ArrowIcon(BOOL bUp) {
+  HICON &hIcon = bUp ? m_hIconUp : m_hIconDown;
+  // LoadIcon gives the system icon size; shared icons are never destroyed.
+  if (hIcon == NULL) hIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(bUp ? IDI_ARROW_UP : IDI_ARROW_DOWN));
+  return hIcon;
+}
+
+void CArbMatrixWnd::FillBackground(CDC *pDC, const RECT &rc) {
+  if (m_brBack.GetSafeHandle() == NULL) m_brBack.CreateSolidBrush(m_clrBack);
+  FillWithBrush(pDC, rc, m_brBack, m_clrBack);
+}
+
+void CArbMatrixWnd::FillWithBrush(CDC *pDC, const RECT &rc, CBrush &brush, COLORREF clr) {
+  if (brush.GetSafeHandle() != NULL)
+    pDC->FillRect(&rc, &brush);
+  else
+    pDC->FillSolidRect(&rc, clr);
 }
 
 void CArbMatrixWnd::OnSize(UINT nType, int cx, int cy) {
@@ -131,6 +156,7 @@ void CArbMatrixWnd::OnTimer(UINT nIDEvent) {
 }
 
 LRESULT CArbMatrixWnd::OnRefreshData(WPARAM wParam, LPARAM lParam) {
+  StartRefreshTimer();
   LoadMatrix(wParam == 1);
   InvalidateRect(&m_rcMatrix, TRUE);
   // A full reload can change the grid's dimension.

@@ -43,6 +43,7 @@ class CArbMatrixWnd : public CWnd {
   RECT m_rcMatrix;                                  // client coordinates
   RECT m_rcList;                                    // client coordinates, scroll bar strip included
   CBrush m_brBack;
+  COLORREF m_clrBack;  // the colour m_brBack is made in
   BOOL m_bLayoutDone;
   BOOL m_bHavePrev;    // a build exists to compare the next one with
   BOOL m_bShowChange;  // change marks computed at least once
@@ -59,6 +60,7 @@ class CArbMatrixWnd : public CWnd {
   HINSTANCE m_hInstance;
   OrderButton m_eHotButton;  // under the pointer at the last move
   COLORREF m_clrHeader;
+  BOOL m_bTimerSet;  // timer 111 runs
 
   // Cell rectangles from the current client area and grid dimension.
   void LayoutMatrix();
@@ -86,6 +88,23 @@ class CArbMatrixWnd : public CWnd {
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnTimer(UINT nIDEvent);
   DECLARE_MESSAGE_MAP()
+
+  // What the view makes once and keeps (its background brush, its arrow
+  // icons, its refresh timer) may fail to be made at the GDI or USER quota.
+  // Each is made again when it is next needed, so that a view that once
+  // failed becomes whole as soon as the system lets it.
+  //
+  // Fills rc with m_brBack, made again first if it is missing, or, while
+  // it cannot be made, with its colour.
+  void FillBackground(CDC *pDC, const RECT &rc);
+  // The rise (bUp) or fall arrow, loaded again if it is missing; NULL while
+  // it cannot be loaded.
+  HICON ArrowIcon(BOOL bUp);
+  // Starts timer 111 if it is not running: in OnCreate, and again at every
+  // paint and every host refresh (3033) after a start that failed.
+  void StartRefreshTimer();
+  // Fills rc with the brush, or with clr when the brush was not made.
+  static void FillWithBrush(CDC *pDC, const RECT &rc, CBrush &brush, COLORREF clr);
 
   void PaintMatrix(CDC *pDC);
   void PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFillHeader);

@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 #include "draw/DrawKit.h"
+#include "draw/SelectScope.h"
 #include "module/DisplayScheme.h"
 #include "view/ArbMatrixWnd.h"
 #include "view/NumberFormat.h"
@@ -15,13 +16,14 @@ void CArbMatrixWnd::PaintOrderList(CDC *pDC) {
   const DisplayScheme &scheme = GetDisplayScheme();
   CFont fontList;
   fontList.Attach(CreateSchemeFont(scheme.ListFont()));
-  CFont *pOldFont = pDC->SelectObject(&fontList);
+  CSelectScope selection(pDC);
+  selection.Select(&fontList);
   CBrush brSelect, brHeader;
   brSelect.CreateSolidBrush(scheme.SelectColor());
   brHeader.CreateSolidBrush(m_clrHeader);
 
   const RECT rcDraw = OrderListDrawRect(m_rcList);
-  pDC->FillRect(&rcDraw, &m_brBack);
+  FillBackground(pDC, rcDraw);
   m_nPageRows = OrderPageRows(rcDraw);
   RECT rcBand = {rcDraw.left, rcDraw.top, rcDraw.right, rcDraw.top + ORDER_ROW_HEIGHT};
   pDC->FillRect(&rcBand, &brHeader);
@@ -59,7 +61,7 @@ void CArbMatrixWnd::PaintOrderList(CDC *pDC) {
   theDrawKit.DrawLine(pDC, rcDraw.left, rcDraw.top + ORDER_ROW_HEIGHT, rcDraw.right, rcDraw.top + ORDER_ROW_HEIGHT,
                       GRID_COLOR, PS_SOLID, 1);
 
-  if (pOldFont) pDC->SelectObject(pOldFont);
+  selection.Restore();
   fontList.DeleteObject();
   brSelect.DeleteObject();
   brHeader.DeleteObject();

@@ -9,7 +9,11 @@ static T *Typed(HGDIOBJ h) {
 }
 
 CGdiObject::CGdiObject() : m_hObject(NULL) {}
-CGdiObject::~CGdiObject() { DeleteObject(); }
+// A delete that GDI refuses (the object is still selected into a DC) leaks
+// the object, but the handle must not keep this wrapper, which is going.
+CGdiObject::~CGdiObject() {
+  if (!DeleteObject()) Detach();
+}
 
 CGdiObject *PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) { return plat::afx::GdiWrapper(hObject); }
 
