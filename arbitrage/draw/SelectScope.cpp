@@ -7,8 +7,7 @@ CSelectScope::CSelectScope(CDC *pDC) : m_pDC(pDC) {
 CSelectScope::~CSelectScope() { Restore(); }
 
 BOOL CSelectScope::Select(CGdiObject *pObject) {
-  if (m_pDC == NULL || m_pDC->GetSafeHdc() == NULL || pObject == NULL || pObject->GetSafeHandle() == NULL)
-    return FALSE;
+  if (m_pDC == NULL || m_pDC->GetSafeHdc() == NULL || pObject == NULL || pObject->GetSafeHandle() == NULL) return FALSE;
   int nKind;
   switch (::GetObjectType(pObject->GetSafeHandle())) {
     case OBJ_FONT: nKind = kFont; break;

@@ -156,7 +156,8 @@ class ViewCycle {
     HWND hWndView = TestTerminal::ViewOf(m_hWndSlot);
     if (hWndView == NULL) return Snapshot();
     InvalidateRect(hWndView, NULL, TRUE);
-    for (HWND h = GetWindow(hWndView, GW_CHILD); h != NULL; h = GetWindow(h, GW_HWNDNEXT)) InvalidateRect(h, NULL, TRUE);
+    for (HWND h = GetWindow(hWndView, GW_CHILD); h != NULL; h = GetWindow(h, GW_HWNDNEXT))
+      InvalidateRect(h, NULL, TRUE);
     m_terminal.Pump();
     return TestTerminal::Capture(hWndView);
   }

@@ -133,8 +133,9 @@ HICON SystemImage(UINT_PTR id, bool cursor) {
 // stay as long as their module is loaded.
 using SharedImageKey = std::tuple<HINSTANCE, std::string, UINT_PTR, bool>;
 std::map<SharedImageKey, HICON> &SharedImages() {
-  static std::map<SharedImageKey, HICON> loaded;
-  return loaded;
+  // Never destroyed: libraries are freed by static destructors too.
+  static auto *loaded = new std::map<SharedImageKey, HICON>;
+  return *loaded;
 }
 
 // An icon or cursor is made of a colour bitmap and a mask: at the GDI
