@@ -99,8 +99,8 @@ const std::vector<Creator> &Creators() {
        ERROR_NOT_ENOUGH_MEMORY},
       {PLATFAULT_WINDOW, "CreateWindowExA",
        [](HWND hWnd, HDC) {
-         HWND h = CreateWindowExA(0, "FaultInjectionTest", "", WS_CHILD, 0, 0, 5, 5, hWnd, NULL,
-                                  GetModuleHandleA(NULL), NULL);
+         HWND h = CreateWindowExA(0, "FaultInjectionTest", "", WS_CHILD, 0, 0, 5, 5, hWnd, NULL, GetModuleHandleA(NULL),
+                                  NULL);
          return h != NULL && DestroyWindow(h);
        },
        ERROR_NOT_ENOUGH_MEMORY},
