@@ -249,27 +249,28 @@ void CMyScrollBar::DrawBar() {
   CDC *pWndDC = CDC::FromHandle(hdcWnd);
   CDC dcMem;
   CBitmap bmp;
-  if (!dcMem.CreateCompatibleDC(pWndDC) || !bmp.CreateCompatibleBitmap(pWndDC, nWidth, nHeight)) {
-    ::ReleaseDC(m_hWnd, hdcWnd);
-    return;
-  }
-  CBitmap *pOldBitmap = dcMem.SelectObject(&bmp);
+  CSelectScope selection(&dcMem);
+  // Without its off-screen bitmap (at the GDI object quota) the bar is drawn
+  // straight into the window: it may flicker, but it is whole.
+  const BOOL bOffscreen =
+      dcMem.CreateCompatibleDC(pWndDC) && bmp.CreateCompatibleBitmap(pWndDC, nWidth, nHeight) && selection.Select(&bmp);
+  CDC *pDraw = bOffscreen ? &dcMem : pWndDC;
 
   CBrush brFrame(m_clrFrame);
-  dcMem.FrameRect(&rcClient, &brFrame);
+  pDraw->FrameRect(&rcClient, &brFrame);
   brFrame.DeleteObject();
 
   // The track colour runs across the bar.
   RECT rcTrack = OrientedRect(1, 1, W - 1, H - 1);
-  theDrawKit.FillGradient(&dcMem, &rcTrack, m_clrTrackFrom, m_clrTrackTo, !bHorz);
+  theDrawKit.FillGradient(pDraw, &rcTrack, m_clrTrackFrom, m_clrTrackTo, !bHorz);
 
   if (ScrollBarHasButtons(W, H)) {
     const RECT rcUp = OrientedRect(1, 1, W - 1, W + 1);
-    DrawButton(&dcMem, rcUp, bHorz);
-    DrawUpArrow(&dcMem, rcUp);
+    DrawButton(pDraw, rcUp, bHorz);
+    DrawUpArrow(pDraw, rcUp);
     const RECT rcDown = OrientedRect(1, H - W - 1, W - 1, H - 1);
-    DrawButton(&dcMem, rcDown, bHorz);
-    DrawDownArrow(&dcMem, rcDown);
+    DrawButton(pDraw, rcDown, bHorz);
+    DrawDownArrow(pDraw, rcDown);
   }
 
   float fStep;
@@ -280,13 +281,13 @@ void CMyScrollBar::DrawBar() {
     m_fStep = fStep;
     m_nThumbLen = nThumbLen;
     m_rcThumb = OrientedRect(1, nLead, W - 1, nLead + nThumbLen);
-    DrawButton(&dcMem, m_rcThumb, bHorz);
-    DrawGrip(&dcMem, m_rcThumb, bHorz);
+    DrawButton(pDraw, m_rcThumb, bHorz);
+    DrawGrip(pDraw, m_rcThumb, bHorz);
   }
 
-  pWndDC->BitBlt(0, 0, nWidth, nHeight, &dcMem, 0, 0, SRCCOPY);
+  if (bOffscreen) pWndDC->BitBlt(0, 0, nWidth, nHeight, &dcMem, 0, 0, SRCCOPY);
 
-  dcMem.SelectObject(pOldBitmap);
+  selection.Restore();
   bmp.DeleteObject();
   dcMem.DeleteDC();
   ::ReleaseDC(m_hWnd, hdcWnd);

@@ -299,4 +299,34 @@ TEST(ViewIcons, ArrowsThatFailedToLoadAreLoadedWhenFirstDrawn) {
   EXPECT_EQ(PictureDifference(TestTerminal::Capture(TestTerminal::ViewOf(hWndFailed)), whole), "");
 }
 
+// At the GDI object quota no off-screen bitmap can be made: the view and its
+// scroll bar then draw straight into their windows, and show what they show
+// with one.
+TEST(ViewAtTheQuota, WithoutOffScreenBitmapsTheViewAndItsBarShowTheSamePicture) {
+  TestTerminal terminal;
+  ASSERT_TRUE(terminal.IsLoaded());
+  PlatSetNewBitmapColor(kUnpaintedColor);
+  HWND hWndSlot = terminal.CreateSlot(10, 10, kSlotWidth, kSlotHeight);
+  ViewCycle cycle(terminal, hWndSlot);
+  ASSERT_TRUE(cycle.Live());
+  cycle.Recovered();
+  HWND hWndView = TestTerminal::ViewOf(hWndSlot);
+  ASSERT_NE(GetWindow(hWndView, GW_CHILD), nullptr);
+  ASSERT_TRUE(IsWindowVisible(GetWindow(hWndView, GW_CHILD))) << "the scroll bar is part of the picture";
+
+  // New orders and a step down the list, so that the list and the bar's
+  // thumb change at the quota.
+  terminal.SetOrders(Orders(30, 300));
+  PlatFailNth(PLATFAULT_BITMAP, 1, TRUE);
+  terminal.LeftClick(GetWindow(hWndView, GW_CHILD), 7, kSlotHeight - 8);
+  const Snapshot straight = cycle.Recovered();
+  const LONG nFailedBitmaps = PlatFaultCalls(PLATFAULT_BITMAP);
+  PlatFailNth(PLATFAULT_BITMAP, 0, FALSE);
+  const Snapshot offScreen = cycle.Recovered();
+  PlatSetNewBitmapColor(0);
+  EXPECT_GT(nFailedBitmaps, 1) << "the view and the bar asked for bitmaps";
+  EXPECT_EQ(PictureDifference(straight, offScreen), "");
+  cycle.Close();
+}
+
 }  // namespace
