@@ -5,6 +5,7 @@
 #include "draw/DrawKit.h"
 #include "module/DisplayScheme.h"
 #include "view/ArbMatrixWnd.h"
+#include "view/FittedFigure.h"
 #include "view/HeaderShade.h"
 #include "view/MatrixCellPlan.h"
 #include "view/MatrixLayout.h"
@@ -149,7 +150,7 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
       if (!plan.bShowPrice) break;
       RECT rcPrice = CellBottomHalf(rcCell);
       pDC->SetTextColor(plan.clrValue);
-      pDC->DrawText(FormatPrice(cell.dValue).sz, -1, &rcPrice, DT_CENTER);
+      DrawFittedFigure(pDC, cell.dValue, PRICE_DECIMALS, rcPrice, DT_CENTER);
       break;
     }
     case PaintNotAvail: m_nNAMark[nCell] = 1; break;
@@ -160,7 +161,7 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
       }
       RECT rcText = SpreadTextRect(rcCell);
       pDC->SetTextColor(plan.clrValue);
-      pDC->DrawText(FormatSpread(state.dValue).sz, -1, &rcText, DT_RIGHT);
+      DrawFittedFigure(pDC, state.dValue, SpreadDecimals(state.dValue), rcText, DT_RIGHT);
       HICON hArrow = plan.eArrow == ArrowUp ? m_hIconUp : plan.eArrow == ArrowDown ? m_hIconDown : NULL;
       if (hArrow) {
         POINT pt = ChangeArrowOrigin(rcCell);
