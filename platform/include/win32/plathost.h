@@ -91,8 +91,7 @@ PLATAPI void PlatSetNewBitmapColor(COLORREF color);
 // it draws: the DC, the text and its length in bytes, the caller's rectangle
 // and format. The DC is the caller's, with its font selected, so the
 // observer may measure on it. NULL stops the calls.
-typedef void (*PLATDRAWTEXTOBSERVER)(HDC hdc, LPCSTR text, int count, const RECT *rect, UINT format,
-                                     void *context);
+typedef void (*PLATDRAWTEXTOBSERVER)(HDC hdc, LPCSTR text, int count, const RECT *rect, UINT format, void *context);
 PLATAPI void PlatSetDrawTextObserver(PLATDRAWTEXTOBSERVER observer, void *context);
 
 // ---- modules and resources ----
