@@ -145,8 +145,10 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
       const MatrixCell &cell = m_arrCells[nCell];
       if (plan.bFillHeader) pDC->FillRect(&rcCell, &brHeader);
       RECT rcCode = HeaderCodeRect(rcCell);
+      TEXTMETRIC tm;
+      if (pDC->GetTextMetrics(&tm)) rcCode = HeaderCodeRectForFont(rcCell, tm.tmHeight, tm.tmInternalLeading);
       pDC->SetTextColor(scheme.TextColor());
-      pDC->DrawText(cell.szCode, BoundedTextLength(cell.szCode, (int)sizeof(cell.szCode)), &rcCode, DT_CENTER);
+      DrawFittedCode(pDC, cell.szCode, BoundedTextLength(cell.szCode, (int)sizeof(cell.szCode)), rcCode, DT_CENTER);
       if (!plan.bShowPrice) break;
       RECT rcPrice = CellBottomHalf(rcCell);
       pDC->SetTextColor(plan.clrValue);

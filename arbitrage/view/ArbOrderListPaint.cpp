@@ -86,27 +86,26 @@ void CArbMatrixWnd::PaintOrderCell(CDC *pDC, int nRow, int nCol, const RECT &rcC
     return;
   }
 
-  // A figure that does not fit is shown rounded or marked, never cut
-  // (FittedFigure); the texts are drawn as they are.
+  // A figure that does not fit is shown rounded or marked and a code that
+  // does not fit shows its end (FittedFigure); the state text is drawn as
+  // it is.
   RECT rcText = {rcCell.left, rcCell.top + 2, rcCell.right, rcCell.bottom - 2};
-  LPCSTR pszText = NULL;
-  int cchText = -1;
   switch (nCol) {
     case 0: DrawFittedWholeFigure(pDC, FormatOrderNumber(order.nNumber).sz, rcText, DT_CENTER); return;
     case 1:
-      pszText = GetArbStatusText(order.nStatus);
       if (IsDimmedStatus(nStatus)) pDC->SetTextColor(theDrawKit.DarkenColor(80, clrText));
-      break;
+      pDC->DrawText(GetArbStatusText(order.nStatus), -1, &rcText, DT_CENTER);
+      return;
     case 2:
-      pszText = order.szLongCode;
-      cchText = BoundedTextLength(order.szLongCode, (int)sizeof(order.szLongCode));
       pDC->SetTextColor(scheme.UpColor());
-      break;
+      DrawFittedCode(pDC, order.szLongCode, BoundedTextLength(order.szLongCode, (int)sizeof(order.szLongCode)), rcText,
+                     DT_CENTER);
+      return;
     case 3:
-      pszText = order.szShortCode;
-      cchText = BoundedTextLength(order.szShortCode, (int)sizeof(order.szShortCode));
       pDC->SetTextColor(scheme.DownColor());
-      break;
+      DrawFittedCode(pDC, order.szShortCode, BoundedTextLength(order.szShortCode, (int)sizeof(order.szShortCode)),
+                     rcText, DT_CENTER);
+      return;
     case 4:
     case 5:
     case 6: {
@@ -118,5 +117,4 @@ void CArbMatrixWnd::PaintOrderCell(CDC *pDC, int nRow, int nCol, const RECT &rcC
     }
     default: return;
   }
-  pDC->DrawText(pszText, cchText, &rcText, DT_CENTER);
 }

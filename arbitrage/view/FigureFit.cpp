@@ -47,3 +47,8 @@ NumberText FitWholeFigure(LPCSTR pszText, int nWidth, const TextMeasure &measure
 LPCSTR FitLabel(LPCSTR pszLabel, LPCSTR pszShort, int nWidth, const TextMeasure &measure) {
   return Fits(pszLabel, nWidth, measure) ? pszLabel : pszShort;
 }
+
+UINT FitCodeFormat(LPCSTR pszCode, int cch, UINT nFormat, int nWidth, const TextMeasure &measure) {
+  if (measure.Width(pszCode, cch) <= nWidth) return nFormat;
+  return (nFormat & ~(UINT)(DT_CENTER | DT_RIGHT)) | DT_RIGHT;
+}

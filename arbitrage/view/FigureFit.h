@@ -35,3 +35,8 @@ NumberText FitWholeFigure(LPCSTR pszText, int nWidth, const TextMeasure &measure
 // A label with a shorter form (a button's "平仓" and "平"): the whole label
 // when it fits nWidth pixels, else the short one.
 LPCSTR FitLabel(LPCSTR pszLabel, LPCSTR pszShort, int nWidth, const TextMeasure &measure);
+
+// The alignment of a contract code of cch bytes: nFormat when it fits nWidth
+// pixels, else DT_RIGHT, so that its end, the delivery month that tells the
+// contracts of one product apart, stays whole and only its start is clipped.
+UINT FitCodeFormat(LPCSTR pszCode, int cch, UINT nFormat, int nWidth, const TextMeasure &measure);

@@ -36,3 +36,8 @@ void DrawFittedWholeFigure(CDC *pDC, LPCSTR pszText, const RECT &rc, UINT nForma
 void DrawFittedLabel(CDC *pDC, LPCSTR pszLabel, LPCSTR pszShort, const RECT &rc, UINT nFormat) {
   DrawIn(pDC, FitLabel(pszLabel, pszShort, TextRoom(rc), MeasureOn(pDC)), rc, nFormat);
 }
+
+void DrawFittedCode(CDC *pDC, LPCSTR pszCode, int cch, const RECT &rc, UINT nFormat) {
+  RECT rcText = rc;
+  pDC->DrawText(pszCode, cch, &rcText, FitCodeFormat(pszCode, cch, nFormat, TextRoom(rc), MeasureOn(pDC)));
+}

@@ -14,3 +14,6 @@ void DrawFittedWholeFigure(CDC *pDC, LPCSTR pszText, const RECT &rc, UINT nForma
 
 // pszLabel, or pszShort when the whole label does not fit rc.
 void DrawFittedLabel(CDC *pDC, LPCSTR pszLabel, LPCSTR pszShort, const RECT &rc, UINT nFormat);
+
+// A contract code of cch bytes, right-aligned when it does not fit rc.
+void DrawFittedCode(CDC *pDC, LPCSTR pszCode, int cch, const RECT &rc, UINT nFormat);

@@ -88,6 +88,13 @@ RECT HeaderCodeRect(const RECT &rcCell) {
   return MakeRect(rc.left, (long long)rc.top + 2, rc.right, (long long)rc.bottom - 2);
 }
 
+RECT HeaderCodeRectForFont(const RECT &rcCell, int nLineHeight, int nInternalLeading) {
+  const RECT rc = HeaderCodeRect(rcCell);
+  if ((long long)rc.bottom - rc.top >= nLineHeight) return rc;
+  const long long nLeading = nInternalLeading > 0 ? nInternalLeading : 0;
+  return MakeRect(rc.left, (long long)rcCell.top + 1 - nLeading, rc.right, CellTopHalf(rcCell).bottom);
+}
+
 RECT SpreadTextRect(const RECT &rcCell) {
   RECT rc = CellMiddle(rcCell);
   long long nWidth = (long long)rc.right - rc.left;

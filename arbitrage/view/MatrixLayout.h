@@ -69,6 +69,13 @@ RECT CornerLongLabelRect(const RECT &rcCell);
 
 // A header cell's contract code: the top half moved in by 2 at top and bottom.
 RECT HeaderCodeRect(const RECT &rcCell);
+// Where the code goes in a font whose lines are nLineHeight pixels high with
+// nInternalLeading of them above the characters: HeaderCodeRect when a line
+// fits it; in a cell too low for that, the line is raised so that the
+// characters start just below the cell's top grid line, and clipped at the
+// half as before, so that the code shows as much of itself as the cell
+// allows and never reaches the price below it.
+RECT HeaderCodeRectForFont(const RECT &rcCell, int nLineHeight, int nInternalLeading);
 
 // A data cell's spread, right-aligned: the middle with its right edge moved
 // left by (middle width / 5 + 2), leaving room for the change arrow.

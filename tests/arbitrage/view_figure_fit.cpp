@@ -22,16 +22,15 @@ TEST(ViewFigureFit, RoundsToFewerDecimalsThenMarks) {
     const char *pszShown;
   };
   const Case cases[] = {
-      {26.0, 2, 30, "26.00"},  // just fits
-      {26.0, 2, 29, "26.0"},   {26.0, 2, 23, "26"},       {26.0, 2, 11, "#"},  // the whole part alone is 12
-      {3523.0, 1, 36, "3523.0"}, {3523.0, 1, 35, "3523"}, {3523.0, 1, 23, "###"},
-      {-40.0, 2, 36, "-40.00"}, {-40.0, 2, 35, "-40.0"},  {-40.0, 2, 18, "-40"},
-      {-40.0, 2, 17, "##"},  // never "40" without its sign
+      {26.0, 2, 30, "26.00"},                                                   // just fits
+      {26.0, 2, 29, "26.0"},     {26.0, 2, 23, "26"},      {26.0, 2, 11, "#"},  // the whole part alone is 12
+      {3523.0, 1, 36, "3523.0"}, {3523.0, 1, 35, "3523"},  {3523.0, 1, 23, "###"},   {-40.0, 2, 36, "-40.00"},
+      {-40.0, 2, 35, "-40.0"},   {-40.0, 2, 18, "-40"},    {-40.0, 2, 17, "##"},    // never "40" without its sign
       {99.996, 2, 36, "100.00"}, {99.996, 2, 35, "100.0"}, {99.996, 2, 29, "100"},  // rounding carries
-      {-9.996, 2, 35, "-10.0"}, {-9.996, 2, 29, "-10"},    {12.75, 2, 24, "12.8"},  // rounded, not cut to 12.7
+      {-9.996, 2, 35, "-10.0"},  {-9.996, 2, 29, "-10"},   {12.75, 2, 24, "12.8"},  // rounded, not cut to 12.7
       {250.7, 0, 18, "251"},  // values of 100 and more print whole already
-      {-1234.0, 0, 29, "####"}, {0.004, 2, 23, "0.0"},   {-0.004, 2, 30, "-0.00"},
-      {1.5, 2, 0, "#"},       {1.5, 2, -40, "#"},        // no room: one mark all the same
+      {-1234.0, 0, 29, "####"},  {0.004, 2, 23, "0.0"},    {-0.004, 2, 30, "-0.00"}, {1.5, 2, 0, "#"},
+      {1.5, 2, -40, "#"},  // no room: one mark all the same
   };
   for (const Case &c : cases)
     EXPECT_STREQ(c.pszShown, FitFigure(c.dValue, c.nDecimals, c.nWidth, kSixEach).sz)
@@ -60,6 +59,13 @@ TEST(ViewFigureFit, OrderNumbersWholeOrMarkedAndLabelsWholeOrShort) {
   EXPECT_STREQ("#", FitWholeFigure("-7", 11, kSixEach).sz);
   EXPECT_STREQ("long", FitLabel("long", "l", 24, kSixEach));
   EXPECT_STREQ("l", FitLabel("long", "l", 23, kSixEach));
+}
+
+TEST(ViewFigureFit, ACodeTooWideShowsItsEnd) {
+  EXPECT_EQ((UINT)DT_CENTER, FitCodeFormat("rb2405", 6, DT_CENTER, 36, kSixEach));
+  EXPECT_EQ((UINT)DT_RIGHT, FitCodeFormat("rb2405", 6, DT_CENTER, 35, kSixEach));
+  EXPECT_EQ((UINT)DT_LEFT, FitCodeFormat("rb2405", 4, DT_LEFT, 24, kSixEach));  // its length, not its NUL
+  EXPECT_EQ((UINT)(DT_RIGHT | DT_NOPREFIX), FitCodeFormat("rb2405", 6, DT_CENTER | DT_NOPREFIX, 0, kSixEach));
 }
 
 }  // namespace

@@ -121,4 +121,16 @@ TEST(ViewMatrixLayout, TextRectanglesInsideACell) {
   EXPECT_EQ(64, pt.y);
 }
 
+TEST(ViewMatrixLayout, ACodeTallerThanItsPlaceIsRaisedToTheTopLineAndStaysAboveTheHalf) {
+  // A cell 50 high keeps its code in 52 to 73 for lines up to 21 pixels.
+  const RECT rcTall = Rc(80, 50, 160, 100);
+  EXPECT_TRUE(SameRect(Rc(80, 52, 160, 73), HeaderCodeRectForFont(rcTall, 21, 3)));
+  // A line of 22: the characters, 3 rows below the line's top, start at 51,
+  // just below the grid line at 50; the clip ends at the half.
+  EXPECT_TRUE(SameRect(Rc(80, 48, 160, 75), HeaderCodeRectForFont(rcTall, 22, 3)));
+  // A cell 25 high, a line of 16 without leading.
+  EXPECT_TRUE(SameRect(Rc(0, 1, 41, 13), HeaderCodeRectForFont(Rc(0, 0, 41, 25), 16, 0)));
+  EXPECT_TRUE(SameRect(Rc(0, 1, 41, 13), HeaderCodeRectForFont(Rc(0, 0, 41, 25), 16, -2)));
+}
+
 }  // namespace

@@ -110,9 +110,9 @@ TEST_F(ViewFiguresFit, NoFigureIsWiderThanItsRectangleAndEachReadsAsItsValue) {
             // A lone mark stands where not even one fits.
             if (drawn.strText != "#") {
               EXPECT_LE(drawn.extent.cx, nRoom)
-                  << "\"" << drawn.strText << "\" at " << size.cx << "x" << size.cy << ", height " << nHeight
-                  << ", " << nContracts << " contracts, in " << drawn.rc.left << "," << drawn.rc.top << ","
-                  << drawn.rc.right << "," << drawn.rc.bottom;
+                  << "\"" << drawn.strText << "\" at " << size.cx << "x" << size.cy << ", height " << nHeight << ", "
+                  << nContracts << " contracts, in " << drawn.rc.left << "," << drawn.rc.top << "," << drawn.rc.right
+                  << "," << drawn.rc.bottom;
             }
             if (!bMark) {
               EXPECT_TRUE(ReadsAsOneOf(drawn.strText, values))
@@ -147,6 +147,54 @@ TEST_F(ViewFiguresFit, ASmallCellShowsTheSpreadRoundedAndTheButtonsTheirShortLab
   const RECT rcButtons = OrderCellRect(rcDraw, m_pView->m_nPageRows, 0, ORDER_BUTTON_COLUMN);
   EXPECT_TRUE(ShowsText(CloseButtonTextRect(rcButtons), TEXT_CLOSE_BUTTON_SHORT, TRUE, DT_LEFT, kText, kBack));
   EXPECT_TRUE(ShowsText(CancelButtonTextRect(rcButtons), TEXT_CANCEL_BUTTON_SHORT, TRUE, DT_RIGHT, Shade(), kBack));
+}
+
+// A column header 26 pixels high at height 16: the code is raised to the
+// top line and, too wide for its 35 pixels, shows its month whole.
+TEST_F(ViewFiguresFit, ACodeInALowNarrowHeaderShowsItsEndAndItsCharactersWhole) {
+  CreateView(1280, 130);
+  ApplyTestScheme({kBack, kText, kUp, kDown, kFlat, kSelect}, kFaces[0], -16);
+  m_host.SetContracts(4, {{"vx2501", 1, 0}, {"vx2503", 2, 0}, {"vx2505", 3, 0}, {"vx2509", 4, 0}},
+                      {3523.0f, 3531.0f, 3549.0f, 3559.0f});
+  ASSERT_TRUE(m_pView->LoadMatrix(TRUE));
+  m_pView->LayoutMatrix();
+  Paint();
+  const RECT rcCell = m_pView->m_arrCellRects[1];
+  ASSERT_EQ(26, rcCell.bottom - rcCell.top);
+  zrtest::Canvas canvas(1, 1);
+  HFONT hFont = CreateSchemeFont(GetDisplayScheme().MatrixFont());
+  HGDIOBJ hOld = ::SelectObject(canvas.dc(), hFont);
+  TEXTMETRIC tm;
+  ASSERT_TRUE(::GetTextMetrics(canvas.dc(), &tm));
+  SIZE size;
+  ASSERT_TRUE(::GetTextExtentPoint32(canvas.dc(), "vx2501", 6, &size));
+  ::SelectObject(canvas.dc(), hOld);
+  ::DeleteObject(hFont);
+  ASSERT_GT(size.cx, rcCell.right - rcCell.left);
+  const RECT rcCode = HeaderCodeRectForFont(rcCell, tm.tmHeight, tm.tmInternalLeading);
+  ASSERT_LT(rcCode.top, HeaderCodeRect(rcCell).top);
+  // The code's rectangle reaches above the cell; compare the cell's part.
+  const RECT rcShown = {rcCode.left, rcCell.top + 1, rcCode.right, rcCode.bottom};
+  zrtest::Canvas want(rcCode.right - rcCode.left, rcCode.bottom - rcCode.top, Shade());
+  hFont = CreateSchemeFont(GetDisplayScheme().MatrixFont());
+  hOld = ::SelectObject(want.dc(), hFont);
+  ::SetBkMode(want.dc(), TRANSPARENT);
+  ::SetTextColor(want.dc(), kText);
+  RECT rcWant = {0, 0, want.width(), want.height()};
+  ::DrawText(want.dc(), "vx2501", -1, &rcWant, DT_RIGHT);
+  ::SelectObject(want.dc(), hOld);
+  ::DeleteObject(hFont);
+  HDC hdc = ::GetDC(m_pView->m_hWnd);
+  int nInk = 0, nDiffer = 0;
+  for (int y = rcShown.top; y < rcShown.bottom; ++y)
+    for (int x = rcShown.left + 1; x < rcShown.right; ++x) {  // + 1: the grid line
+      const COLORREF clrWant = ::GetPixel(want.dc(), x - rcCode.left, y - rcCode.top);
+      nInk += clrWant != Shade();
+      nDiffer += clrWant != ::GetPixel(hdc, x, y);
+    }
+  ::ReleaseDC(m_pView->m_hWnd, hdc);
+  EXPECT_GT(nInk, 0);
+  EXPECT_EQ(0, nDiffer);
 }
 
 }  // namespace
