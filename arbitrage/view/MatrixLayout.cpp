@@ -88,13 +88,6 @@ RECT HeaderCodeRect(const RECT &rcCell) {
   return MakeRect(rc.left, (long long)rc.top + 2, rc.right, (long long)rc.bottom - 2);
 }
 
-RECT HeaderCodeRectForFont(const RECT &rcCell, int nLineHeight, int nInternalLeading) {
-  const RECT rc = HeaderCodeRect(rcCell);
-  if ((long long)rc.bottom - rc.top >= nLineHeight) return rc;
-  const long long nLeading = nInternalLeading > 0 ? nInternalLeading : 0;
-  return MakeRect(rc.left, (long long)rcCell.top + 1 - nLeading, rc.right, CellTopHalf(rcCell).bottom);
-}
-
 RECT SpreadTextRect(const RECT &rcCell) {
   RECT rc = CellMiddle(rcCell);
   long long nWidth = (long long)rc.right - rc.left;
@@ -106,4 +99,30 @@ POINT ChangeArrowOrigin(const RECT &rcCell) {
   long long nWidth = (long long)rc.right - rc.left;
   POINT pt = {ClampToLong(rc.left + (4 * nWidth) / 5 + 2), ClampToLong((long long)rc.top + 2)};
   return pt;
+}
+
+static long long RectHeight(const RECT &rc) { return (long long)rc.bottom - rc.top; }
+
+RECT SpreadTextRectForFont(const RECT &rcCell, const CellTextLines &lines) {
+  const RECT rc = SpreadTextRect(rcCell);
+  if (RectHeight(rc) >= lines.nAscent) return rc;
+  const long long nInside = CellHeight(rcCell) - 1;
+  const long long nAbove = nInside > lines.nAscent ? (nInside - lines.nAscent) / 2 : 0;
+  return MakeRect(rc.left, (long long)rcCell.top + 1 + nAbove, rc.right, rcCell.bottom);
+}
+
+RECT HeaderPriceRectForFont(const RECT &rcCell, const CellTextLines &lines) {
+  const RECT rc = CellBottomHalf(rcCell);
+  if (RectHeight(rc) >= lines.nAscent) return rc;
+  long long nTop = (long long)rcCell.bottom - lines.nAscent;
+  if (nTop < (long long)rcCell.top + 1) nTop = (long long)rcCell.top + 1;
+  return MakeRect(rc.left, nTop, rc.right, rc.bottom);
+}
+
+RECT HeaderCodeRectForFont(const RECT &rcCell, const CellTextLines &lines) {
+  const RECT rc = HeaderCodeRect(rcCell);
+  if (RectHeight(rc) >= lines.nHeight) return rc;
+  const long long nLeading = lines.nInternalLeading > 0 ? lines.nInternalLeading : 0;
+  const RECT rcPrice = HeaderPriceRectForFont(rcCell, lines);
+  return MakeRect(rc.left, (long long)rcCell.top + 1 - nLeading, rc.right, rcPrice.top);
 }

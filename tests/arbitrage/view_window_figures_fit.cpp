@@ -1,7 +1,8 @@
 // Every figure the view draws fits the rectangle it is clipped to, at the
 // slot sizes a terminal gives and in small slots, for both matrix modes and
-// three font heights: each DrawText is recorded with its rectangle and the
-// DC's extent of its text, so what is checked is what is drawn.
+// three font heights: each DrawText is recorded with its rectangle, the DC's
+// extent of its text and its font's ascent, so what is checked is what is
+// drawn.
 #include "view_fixture.h"
 
 #include <math.h>
@@ -18,6 +19,7 @@ struct DrawnText {
   RECT rc;
   UINT nFormat;
   SIZE extent;
+  LONG nAscent;  // of the DC's font
 };
 
 // Records the DrawText calls made while it lives.
@@ -29,8 +31,10 @@ class DrawnTextRecorder {
 
  private:
   static void Record(HDC hdc, LPCSTR pszText, int cch, const RECT *prc, UINT nFormat, void *pContext) {
-    DrawnText drawn = {std::string(pszText, (size_t)cch), *prc, nFormat, {0, 0}};
+    DrawnText drawn = {std::string(pszText, (size_t)cch), *prc, nFormat, {0, 0}, 0};
     ::GetTextExtentPoint32A(hdc, pszText, cch, &drawn.extent);
+    TEXTMETRIC tm;
+    if (::GetTextMetrics(hdc, &tm)) drawn.nAscent = tm.tmAscent;
     static_cast<DrawnTextRecorder *>(pContext)->m_texts.push_back(drawn);
   }
 };
@@ -104,19 +108,21 @@ TEST_F(ViewFiguresFit, NoFigureIsWiderThanItsRectangleAndEachReadsAsItsValue) {
           for (const DrawnText &drawn : recorder.m_texts) {
             if (!IsFigure(drawn.strText)) continue;
             ++nFigures;
-            const long nRoom = drawn.rc.right - drawn.rc.left;
             const bool bMark = IsMark(drawn.strText);
             nShortened += bMark || drawn.strText.find('.') == std::string::npos;
+            const std::string strWhere = "\"" + drawn.strText + "\" at " + std::to_string(size.cx) + "x" +
+                                         std::to_string(size.cy) + ", height " + std::to_string(nHeight) + ", " +
+                                         std::to_string(nContracts) + " contracts, in " +
+                                         std::to_string(drawn.rc.left) + "," + std::to_string(drawn.rc.top) + "," +
+                                         std::to_string(drawn.rc.right) + "," + std::to_string(drawn.rc.bottom);
             // A lone mark stands where not even one fits.
             if (drawn.strText != "#") {
-              EXPECT_LE(drawn.extent.cx, nRoom)
-                  << "\"" << drawn.strText << "\" at " << size.cx << "x" << size.cy << ", height " << nHeight << ", "
-                  << nContracts << " contracts, in " << drawn.rc.left << "," << drawn.rc.top << "," << drawn.rc.right
-                  << "," << drawn.rc.bottom;
+              EXPECT_LE(drawn.extent.cx, drawn.rc.right - drawn.rc.left) << strWhere;
             }
+            // Digits, '.' and '-' stay above the baseline: no row of them is cut.
+            EXPECT_LE(drawn.nAscent, drawn.rc.bottom - drawn.rc.top) << strWhere;
             if (!bMark) {
-              EXPECT_TRUE(ReadsAsOneOf(drawn.strText, values))
-                  << "\"" << drawn.strText << "\" at " << size.cx << "x" << size.cy << ", height " << nHeight;
+              EXPECT_TRUE(ReadsAsOneOf(drawn.strText, values)) << strWhere;
             }
           }
           DestroyView();
@@ -171,7 +177,8 @@ TEST_F(ViewFiguresFit, ACodeInALowNarrowHeaderShowsItsEndAndItsCharactersWhole) 
   ::SelectObject(canvas.dc(), hOld);
   ::DeleteObject(hFont);
   ASSERT_GT(size.cx, rcCell.right - rcCell.left);
-  const RECT rcCode = HeaderCodeRectForFont(rcCell, tm.tmHeight, tm.tmInternalLeading);
+  const CellTextLines lines = {(int)tm.tmHeight, (int)tm.tmAscent, (int)tm.tmInternalLeading};
+  const RECT rcCode = HeaderCodeRectForFont(rcCell, lines);
   ASSERT_LT(rcCode.top, HeaderCodeRect(rcCell).top);
   // The code's rectangle reaches above the cell; compare the cell's part.
   const RECT rcShown = {rcCode.left, rcCell.top + 1, rcCode.right, rcCode.bottom};
