@@ -13,7 +13,8 @@ struct NumberText {
 };
 
 // "%.*f" of dValue with nDecimals (0 to 2) decimals, as the C library
-// writes it: rounded to nearest, never cut.
+// writes it: the exact value rounded (to nearest in the default rounding
+// mode), never cut.
 NumberText FormatFixed(int nDecimals, double dValue);
 
 // Decimals of a header cell's price.
