@@ -8,7 +8,10 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include <set>
+
 #include "view/MatrixLayout.h"
+#include "view/NumberFormat.h"
 #include "view/OrderListLayout.h"
 #include "view/ViewTexts.h"
 
@@ -79,6 +82,20 @@ class ViewFiguresFit : public ViewWindow {
     return values;
   }
 
+  // The figures as the view formats them where they fit.
+  std::set<std::string> WholeTexts(size_t nContracts) const {
+    std::set<std::string> texts;
+    for (size_t i = 0; i < nContracts; ++i) {
+      texts.insert(FormatPrice(kPrices[i]).sz);
+      for (size_t j = 0; j < nContracts; ++j) texts.insert(FormatSpread((double)kPrices[j] - (double)kPrices[i]).sz);
+    }
+    for (const answer_bytes::Order &order : kOrders) {
+      texts.insert(FormatOrderNumber(order.number).sz);
+      for (double d : {order.init, order.last, order.pl}) texts.insert(FormatAmount(d).sz);
+    }
+    return texts;
+  }
+
   // Whether str reads as one of the values, rounded to its own decimals.
   static bool ReadsAsOneOf(const std::string &str, const std::vector<double> &values) {
     const size_t nDot = str.find('.');
@@ -103,13 +120,14 @@ TEST_F(ViewFiguresFit, NoFigureIsWiderThanItsRectangleAndEachReadsAsItsValue) {
           m_host.SetOrders(kOrders);
           m_pView->LoadOrders();
           const std::vector<double> values = ShownValues(nContracts);
+          const std::set<std::string> wholeTexts = WholeTexts(nContracts);
           DrawnTextRecorder recorder;
           Paint();
           for (const DrawnText &drawn : recorder.m_texts) {
             if (!IsFigure(drawn.strText)) continue;
             ++nFigures;
             const bool bMark = IsMark(drawn.strText);
-            nShortened += bMark || drawn.strText.find('.') == std::string::npos;
+            nShortened += wholeTexts.count(drawn.strText) == 0;
             const std::string strWhere = "\"" + drawn.strText + "\" at " + std::to_string(size.cx) + "x" +
                                          std::to_string(size.cy) + ", height " + std::to_string(nHeight) + ", " +
                                          std::to_string(nContracts) + " contracts, in " +
@@ -128,10 +146,10 @@ TEST_F(ViewFiguresFit, NoFigureIsWiderThanItsRectangleAndEachReadsAsItsValue) {
           DestroyView();
         }
   EXPECT_GT(nFigures, 0);
-  EXPECT_GT(nShortened, 0);  // the sweep reaches rectangles too narrow for some figures
+  EXPECT_GT(nShortened, 0);  // the sweep reaches places too narrow for some figures
 }
 
-// What a trader sees in a slot of six on the default screen, font height
+// What a trader sees in a slot of five on the default screen, font height
 // 14: a spread of 26.00 rounded to "26.0" in its cell (never "6.00"), and in
 // the list, at height 16, the buttons' first characters.
 TEST_F(ViewFiguresFit, ASmallCellShowsTheSpreadRoundedAndTheButtonsTheirShortLabels) {
