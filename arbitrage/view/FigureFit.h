@@ -3,7 +3,8 @@
 // that does not fit is shown rounded to fewer decimals (26.00 as "26.0",
 // then "26"; 3523.0 as "3523"), and when even its whole part with its sign
 // does not fit, as a run of '#': as many as fit, at least one, which
-// nobody reads as a number. A figure that fits is shown as it is.
+// nobody reads as a number. A figure that fits is shown as it is. Labels
+// and contract codes that do not fit have rules of their own below.
 #pragma once
 
 #include <windows.h>
