@@ -73,7 +73,9 @@ void BM_ViewPaint(benchmark::State &state) {
   delete pView;
   ::DestroyWindow(hSlot);
 }
-BENCHMARK(BM_ViewPaint)->Args({1200, 400})->Args({1920, 1080});
+// 1280 x 154: a slot of five on the default screen, where figures are
+// rounded to fit their cells.
+BENCHMARK(BM_ViewPaint)->Args({1200, 400})->Args({1920, 1080})->Args({1280, 154});
 
 // The physical limit of the same client area.
 void BM_ViewPaintLimit(benchmark::State &state) {

@@ -6,6 +6,7 @@
 #include "draw/SelectScope.h"
 #include "module/DisplayScheme.h"
 #include "view/ArbMatrixWnd.h"
+#include "view/FittedFigure.h"
 #include "view/HeaderShade.h"
 #include "view/MatrixCellPlan.h"
 #include "view/MatrixLayout.h"
@@ -104,6 +105,17 @@ void CArbMatrixWnd::PaintMatrix(CDC *pDC) {
   }
 }
 
+// The lines of the font selected in pDC; FALSE when it cannot say, and the
+// cell's texts then go where a font that fits would put them.
+static BOOL GetCellTextLines(CDC *pDC, CellTextLines *pLines) {
+  TEXTMETRIC tm;
+  if (!pDC->GetTextMetrics(&tm)) return FALSE;
+  pLines->nHeight = tm.tmHeight;
+  pLines->nAscent = tm.tmAscent;
+  pLines->nInternalLeading = tm.tmInternalLeading;
+  return TRUE;
+}
+
 void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFillHeader) {
   const DisplayScheme &scheme = GetDisplayScheme();
   CFont fontMatrix, fontList;
@@ -151,13 +163,15 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
     case PaintHeader: {
       const MatrixCell &cell = m_arrCells[nCell];
       if (plan.bFillHeader) pDC->FillRect(&rcCell, &brHeader);
-      RECT rcCode = HeaderCodeRect(rcCell);
+      CellTextLines lines;
+      const BOOL bLines = GetCellTextLines(pDC, &lines);
+      RECT rcCode = bLines ? HeaderCodeRectForFont(rcCell, lines) : HeaderCodeRect(rcCell);
       pDC->SetTextColor(scheme.TextColor());
-      pDC->DrawText(cell.szCode, BoundedTextLength(cell.szCode, (int)sizeof(cell.szCode)), &rcCode, DT_CENTER);
+      DrawFittedCode(pDC, cell.szCode, BoundedTextLength(cell.szCode, (int)sizeof(cell.szCode)), rcCode, DT_CENTER);
       if (!plan.bShowPrice) break;
-      RECT rcPrice = CellBottomHalf(rcCell);
+      RECT rcPrice = bLines ? HeaderPriceRectForFont(rcCell, lines) : CellBottomHalf(rcCell);
       pDC->SetTextColor(plan.clrValue);
-      pDC->DrawText(FormatPrice(cell.dValue).sz, -1, &rcPrice, DT_CENTER);
+      DrawFittedFigure(pDC, cell.dValue, PRICE_DECIMALS, rcPrice, DT_CENTER);
       break;
     }
     case PaintNotAvail: m_nNAMark[nCell] = 1; break;
@@ -166,9 +180,10 @@ void CArbMatrixWnd::PaintCell(CDC *pDC, const RECT &rcCell, int nCell, BOOL bFil
         RECT rcInner = {rcCell.left + 1, rcCell.top + 1, rcCell.right - 1, rcCell.bottom - 1};
         DrawFrame(pDC, rcInner, GRID_COLOR);
       }
-      RECT rcText = SpreadTextRect(rcCell);
+      CellTextLines lines;
+      RECT rcText = GetCellTextLines(pDC, &lines) ? SpreadTextRectForFont(rcCell, lines) : SpreadTextRect(rcCell);
       pDC->SetTextColor(plan.clrValue);
-      pDC->DrawText(FormatSpread(state.dValue).sz, -1, &rcText, DT_RIGHT);
+      DrawFittedFigure(pDC, state.dValue, SpreadDecimals(state.dValue), rcText, DT_RIGHT);
       HICON hArrow = plan.eArrow == ArrowNone ? NULL : ArrowIcon(plan.eArrow == ArrowUp);
       if (hArrow) {
         POINT pt = ChangeArrowOrigin(rcCell);

@@ -5,6 +5,7 @@
 #include "draw/SelectScope.h"
 #include "module/DisplayScheme.h"
 #include "view/ArbMatrixWnd.h"
+#include "view/FittedFigure.h"
 #include "view/NumberFormat.h"
 #include "view/OrderListLayout.h"
 #include "view/OrderStateRules.h"
@@ -80,43 +81,42 @@ void CArbMatrixWnd::PaintOrderCell(CDC *pDC, int nRow, int nCol, const RECT &rcC
   if (nCol == ORDER_BUTTON_COLUMN) {
     RECT rcClose = CloseButtonTextRect(rcCell);
     pDC->SetTextColor(IsCloseActive(nStatus) ? clrText : m_clrHeader);
-    pDC->DrawText(TEXT_CLOSE_BUTTON, -1, &rcClose, DT_LEFT);
+    DrawFittedLabel(pDC, TEXT_CLOSE_BUTTON, TEXT_CLOSE_BUTTON_SHORT, rcClose, DT_LEFT);
     RECT rcCancel = CancelButtonTextRect(rcCell);
     pDC->SetTextColor(IsCancelActive(nStatus) ? clrText : m_clrHeader);
-    pDC->DrawText(TEXT_CANCEL_BUTTON, -1, &rcCancel, DT_RIGHT);
+    DrawFittedLabel(pDC, TEXT_CANCEL_BUTTON, TEXT_CANCEL_BUTTON_SHORT, rcCancel, DT_RIGHT);
     return;
   }
 
-  NumberText text;
-  LPCSTR pszText = text.sz;
-  int cchText = -1;
+  // A figure that does not fit is shown rounded or marked and a code that
+  // does not fit shows its end (FittedFigure); the state text is drawn as
+  // it is.
+  RECT rcText = {rcCell.left, rcCell.top + 2, rcCell.right, rcCell.bottom - 2};
   switch (nCol) {
-    case 0: text = FormatOrderNumber(order.nNumber); break;
+    case 0: DrawFittedWholeFigure(pDC, FormatOrderNumber(order.nNumber).sz, rcText, DT_CENTER); return;
     case 1:
-      pszText = GetArbStatusText(order.nStatus);
       if (IsDimmedStatus(nStatus)) pDC->SetTextColor(theDrawKit.DarkenColor(80, clrText));
-      break;
+      pDC->DrawText(GetArbStatusText(order.nStatus), -1, &rcText, DT_CENTER);
+      return;
     case 2:
-      pszText = order.szLongCode;
-      cchText = BoundedTextLength(order.szLongCode, (int)sizeof(order.szLongCode));
       pDC->SetTextColor(scheme.UpColor());
-      break;
+      DrawFittedCode(pDC, order.szLongCode, BoundedTextLength(order.szLongCode, (int)sizeof(order.szLongCode)), rcText,
+                     DT_CENTER);
+      return;
     case 3:
-      pszText = order.szShortCode;
-      cchText = BoundedTextLength(order.szShortCode, (int)sizeof(order.szShortCode));
       pDC->SetTextColor(scheme.DownColor());
-      break;
+      DrawFittedCode(pDC, order.szShortCode, BoundedTextLength(order.szShortCode, (int)sizeof(order.szShortCode)),
+                     rcText, DT_CENTER);
+      return;
     case 4:
     case 5:
     case 6: {
       if (nCol != 4 && !ShowsLiveFigures(nStatus)) return;
       double dAmount = nCol == 4 ? order.dInitSpread : nCol == 5 ? order.dLastSpread : order.dRefPL;
-      text = FormatAmount(dAmount);
       pDC->SetTextColor(SignColor(dAmount, scheme.UpColor(), scheme.DownColor(), clrText));
-      break;
+      DrawFittedFigure(pDC, dAmount, AMOUNT_DECIMALS, rcText, DT_CENTER);
+      return;
     }
     default: return;
   }
-  RECT rcText = {rcCell.left, rcCell.top + 2, rcCell.right, rcCell.bottom - 2};
-  pDC->DrawText(pszText, cchText, &rcText, DT_CENTER);
 }

@@ -100,3 +100,29 @@ POINT ChangeArrowOrigin(const RECT &rcCell) {
   POINT pt = {ClampToLong(rc.left + (4 * nWidth) / 5 + 2), ClampToLong((long long)rc.top + 2)};
   return pt;
 }
+
+static long long RectHeight(const RECT &rc) { return (long long)rc.bottom - rc.top; }
+
+RECT SpreadTextRectForFont(const RECT &rcCell, const CellTextLines &lines) {
+  const RECT rc = SpreadTextRect(rcCell);
+  if (RectHeight(rc) >= lines.nAscent) return rc;
+  const long long nInside = CellHeight(rcCell) - 1;
+  const long long nAbove = nInside > lines.nAscent ? (nInside - lines.nAscent) / 2 : 0;
+  return MakeRect(rc.left, (long long)rcCell.top + 1 + nAbove, rc.right, rcCell.bottom);
+}
+
+RECT HeaderPriceRectForFont(const RECT &rcCell, const CellTextLines &lines) {
+  const RECT rc = CellBottomHalf(rcCell);
+  if (RectHeight(rc) >= lines.nAscent) return rc;
+  long long nTop = (long long)rcCell.bottom - lines.nAscent;
+  if (nTop < (long long)rcCell.top + 1) nTop = (long long)rcCell.top + 1;
+  return MakeRect(rc.left, nTop, rc.right, rc.bottom);
+}
+
+RECT HeaderCodeRectForFont(const RECT &rcCell, const CellTextLines &lines) {
+  const RECT rc = HeaderCodeRect(rcCell);
+  if (RectHeight(rc) >= lines.nHeight) return rc;
+  const long long nLeading = lines.nInternalLeading > 0 ? lines.nInternalLeading : 0;
+  const RECT rcPrice = HeaderPriceRectForFont(rcCell, lines);
+  return MakeRect(rc.left, (long long)rcCell.top + 1 - nLeading, rc.right, rcPrice.top);
+}

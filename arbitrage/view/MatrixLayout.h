@@ -76,3 +76,27 @@ RECT SpreadTextRect(const RECT &rcCell);
 
 // Top-left corner of a data cell's change arrow.
 POINT ChangeArrowOrigin(const RECT &rcCell);
+
+// The lines of the font a cell's texts are drawn in (TEXTMETRIC's tmHeight,
+// tmAscent and tmInternalLeading): figures need their ascent, the part of
+// the line above the baseline that digits, '.' and '-' stay in; codes the
+// whole line, for letters that reach below it.
+struct CellTextLines {
+  int nHeight;
+  int nAscent;
+  int nInternalLeading;
+};
+
+// The text rectangles above, kept wherever the font's lines fit them. In a
+// cell too low for that, figures come first and every text stays inside
+// its cell's grid lines:
+// - the spread's line is centred in the cell between its grid lines;
+// - the header price's line ends at the cell's bottom, so that its digits
+//   stand on the cell's last row;
+// - the code's line is raised so that its characters start just below the
+//   cell's top grid line, clipped where the price begins (at the half, or
+//   higher when the price was raised), so that it shows as much of itself
+//   as the cell leaves it and never reaches the price.
+RECT SpreadTextRectForFont(const RECT &rcCell, const CellTextLines &lines);
+RECT HeaderPriceRectForFont(const RECT &rcCell, const CellTextLines &lines);
+RECT HeaderCodeRectForFont(const RECT &rcCell, const CellTextLines &lines);

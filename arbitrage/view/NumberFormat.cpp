@@ -10,7 +10,7 @@
 // default rounding mode std::to_chars writes the same text, exactly and at a
 // fraction of the cost; only the C library follows another mode, and C
 // libraries differ in how they spell a NaN.
-static NumberText FormatDouble(int nDecimals, double dValue) {
+NumberText FormatFixed(int nDecimals, double dValue) {
   NumberText text;
   if (isfinite(dValue) && fegetround() == FE_TONEAREST) {
     const std::to_chars_result result =
@@ -24,15 +24,17 @@ static NumberText FormatDouble(int nDecimals, double dValue) {
   return text;
 }
 
-NumberText FormatPrice(double dPrice) { return FormatDouble(1, dPrice); }
+NumberText FormatPrice(double dPrice) { return FormatFixed(PRICE_DECIMALS, dPrice); }
 
-NumberText FormatSpread(double dSpread) {
+int SpreadDecimals(double dSpread) {
   // |trunc(v)| >= 100 exactly when |v| >= 100; tested in double so that no
   // value outside int (nor NaN) meets a conversion. NaN compares false.
-  return FormatDouble(fabs(dSpread) >= 100.0 ? 0 : 2, dSpread);
+  return fabs(dSpread) >= 100.0 ? 0 : 2;
 }
 
-NumberText FormatAmount(double dAmount) { return FormatDouble(2, dAmount); }
+NumberText FormatSpread(double dSpread) { return FormatFixed(SpreadDecimals(dSpread), dSpread); }
+
+NumberText FormatAmount(double dAmount) { return FormatFixed(AMOUNT_DECIMALS, dAmount); }
 
 NumberText FormatOrderNumber(int nNumber) {
   NumberText text;

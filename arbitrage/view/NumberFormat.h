@@ -12,6 +12,19 @@ struct NumberText {
   char sz[NUMBER_TEXT_SIZE];
 };
 
+// "%.*f" of dValue with nDecimals (0 to 2) decimals, as the C library
+// writes it: the exact value rounded (to nearest in the default rounding
+// mode), never cut.
+NumberText FormatFixed(int nDecimals, double dValue);
+
+// Decimals of a header cell's price.
+const int PRICE_DECIMALS = 1;
+// Decimals of an order's spreads and reference profit or loss.
+const int AMOUNT_DECIMALS = 2;
+// Decimals of a data cell's spread: 0 when the spread truncated toward zero
+// is at least 100 in magnitude, else 2.
+int SpreadDecimals(double dSpread);
+
 // A header cell's price: "%.1f".
 NumberText FormatPrice(double dPrice);
 

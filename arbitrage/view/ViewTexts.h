@@ -24,6 +24,10 @@ const char *const ORDER_COLUMN_TITLES[ORDER_BUTTON_COLUMN] = {
 const char TEXT_CLOSE_BUTTON[] = "\xC6\xBD\xB2\xD6";
 // 撤销: cancel the pending operation.
 const char TEXT_CANCEL_BUTTON[] = "\xB3\xB7\xCF\xFA";
+// The buttons' labels where the whole label does not fit its place: their
+// first characters, 平 and 撤, which a trader knows them by.
+const char TEXT_CLOSE_BUTTON_SHORT[] = "\xC6\xBD";
+const char TEXT_CANCEL_BUTTON_SHORT[] = "\xB3\xB7";
 
 // The popup menu of a data cell.
 // 品种分析: analysis of the cell's pair of contracts.

@@ -121,4 +121,32 @@ TEST(ViewMatrixLayout, TextRectanglesInsideACell) {
   EXPECT_EQ(64, pt.y);
 }
 
+TEST(ViewMatrixLayout, TextsOfALowCellKeepTheirFiguresWholeInsideTheGridLines) {
+  // A cell 50 high keeps every Part rectangle for lines up to 21 pixels.
+  const RECT rcTall = Rc(80, 50, 160, 100);
+  const CellTextLines fit = {21, 17, 3};
+  EXPECT_TRUE(SameRect(HeaderCodeRect(rcTall), HeaderCodeRectForFont(rcTall, fit)));
+  EXPECT_TRUE(SameRect(CellBottomHalf(rcTall), HeaderPriceRectForFont(rcTall, fit)));
+  EXPECT_TRUE(SameRect(SpreadTextRect(rcTall), SpreadTextRectForFont(rcTall, fit)));
+  // A line of 22: only the code moves: its characters, 3 rows below the
+  // line's top, start at 51, just below the grid line at 50.
+  const CellTextLines tall = {22, 17, 3};
+  EXPECT_TRUE(SameRect(Rc(80, 48, 160, 75), HeaderCodeRectForFont(rcTall, tall)));
+  EXPECT_TRUE(SameRect(CellBottomHalf(rcTall), HeaderPriceRectForFont(rcTall, tall)));
+
+  // A cell 21 high (a slot 128 high), lines of 16 with an ascent of 14.
+  const RECT rcLow = Rc(0, 0, 41, 21);
+  const CellTextLines low = {16, 14, 1};
+  // The price's digits end on row 20; the code above it, from row 1.
+  EXPECT_TRUE(SameRect(Rc(0, 7, 41, 21), HeaderPriceRectForFont(rcLow, low)));
+  EXPECT_TRUE(SameRect(Rc(0, 0, 41, 7), HeaderCodeRectForFont(rcLow, low)));
+  // The spread: 20 rows inside the grid lines, its 14 centred.
+  EXPECT_TRUE(SameRect(Rc(0, 4, 31, 21), SpreadTextRectForFont(rcLow, low)));
+  // Lines taller than the whole cell start below its top grid line.
+  const CellTextLines huge = {40, 30, -2};
+  EXPECT_TRUE(SameRect(Rc(0, 1, 41, 21), HeaderPriceRectForFont(rcLow, huge)));
+  EXPECT_TRUE(SameRect(Rc(0, 1, 41, 1), HeaderCodeRectForFont(rcLow, huge)));
+  EXPECT_TRUE(SameRect(Rc(0, 1, 31, 21), SpreadTextRectForFont(rcLow, huge)));
+}
+
 }  // namespace

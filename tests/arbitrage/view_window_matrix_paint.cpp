@@ -12,6 +12,21 @@ using ViewMatrixPaint = ViewWindow;
 
 RECT Inside(const RECT &rc) { return RECT{rc.left + 1, rc.top + 1, rc.right, rc.bottom}; }
 
+// The longest run of '#' no wider than nWidth in the matrix font, at least one.
+std::string MarksThatFit(int nWidth) {
+  zrtest::Canvas canvas(1, 1);
+  HFONT hFont = CreateSchemeFont(GetDisplayScheme().MatrixFont());
+  HGDIOBJ hOld = ::SelectObject(canvas.dc(), hFont);
+  std::string strMarks = "#";
+  SIZE size = {0, 0};
+  while (::GetTextExtentPoint32(canvas.dc(), (strMarks + "#").c_str(), (int)strMarks.size() + 1, &size) &&
+         size.cx <= nWidth)
+    strMarks += "#";
+  ::SelectObject(canvas.dc(), hOld);
+  ::DeleteObject(hFont);
+  return strMarks;
+}
+
 TEST_F(ViewMatrixPaint, SplitAt300PixelsHighInBothModes) {
   LoadContracts({350, 352, 348, 351});
   Paint();
@@ -52,13 +67,10 @@ TEST_F(ViewMatrixPaint, SpreadFormatsAndColours) {
   m_pView->m_arrCells[16].dValue = 0.0001;
   Paint();
   for (const Case &c : cases) {
-    const RECT rcCell = m_pView->m_arrCellRects[c.nCell];
-    if (c.pszText) {
-      EXPECT_TRUE(ShowsText(SpreadTextRect(rcCell), c.pszText, FALSE, DT_RIGHT, c.clr, kBack, 1)) << c.nCell;
-    } else {
-      // 309 digits, clipped to the cell: some ink, no overflow.
-      EXPECT_GT(CountColour(SpreadTextRect(rcCell), c.clr), 0);
-    }
+    const RECT rcText = SpreadTextRect(m_pView->m_arrCellRects[c.nCell]);
+    // 309 digits do not fit: as many marks as fit the text's place instead.
+    const std::string strText = c.pszText ? c.pszText : MarksThatFit(rcText.right - rcText.left);
+    EXPECT_TRUE(ShowsText(rcText, strText.c_str(), FALSE, DT_RIGHT, c.clr, kBack, 1)) << c.nCell;
   }
   const RECT rcBlank = Inside(m_pView->m_arrCellRects[16]);
   EXPECT_EQ((rcBlank.right - rcBlank.left) * (rcBlank.bottom - rcBlank.top), CountColour(rcBlank, kBack));

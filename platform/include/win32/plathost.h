@@ -89,6 +89,15 @@ PLATAPI void PlatSetNewBitmapColor(COLORREF color);
 // deletes an object it has not selected out first, and leaks it.
 PLATAPI LONG PlatGetRefusedSelectedDeletes(void);
 
+// ---- text drawn (host extension: a test's recorder) ----
+
+// Called by every DrawTextA that draws (DT_CALCRECT calls left out), before
+// it draws: the DC, the text and its length in bytes, the caller's rectangle
+// and format. The DC is the caller's, with its font selected, so the
+// observer may measure on it. NULL stops the calls.
+typedef void (*PLATDRAWTEXTOBSERVER)(HDC hdc, LPCSTR text, int count, const RECT *rect, UINT format, void *context);
+PLATAPI void PlatSetDrawTextObserver(PLATDRAWTEXTOBSERVER observer, void *context);
+
 // ---- modules and resources ----
 
 // Makes the platform library that a Windows name stands for ("msimg32.dll")

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <plathost.h>
+
 #include "gdi/device_context.h"
 #include "gdi/pixel_engine.h"
 #include "internal/approximation.h"
@@ -132,7 +134,16 @@ int LineLeft(const RECT &rc, UINT format, int width) {
   return rc.left;
 }
 
+// The one observer of drawn text; the platform runs on one thread.
+PLATDRAWTEXTOBSERVER s_drawTextObserver = nullptr;
+void *s_drawTextContext = nullptr;
+
 }  // namespace
+
+PLATAPI void PlatSetDrawTextObserver(PLATDRAWTEXTOBSERVER observer, void *context) {
+  s_drawTextObserver = observer;
+  s_drawTextContext = context;
+}
 
 WINGDIAPI BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
   DC *dc = FindDC(hdc);
@@ -239,6 +250,7 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
     lprc->bottom = rc.top + (empty && !single ? 0 : height);
     return height;
   }
+  if (s_drawTextObserver) s_drawTextObserver(hdc, lpchText, static_cast<int>(n), lprc, format, s_drawTextContext);
   const RECT clip = (format & DT_NOCLIP) ? DeviceClip(*dc) : Intersect(rc, DeviceClip(*dc));
   int y = top;
   for (size_t i = 0; i < lines && y <= INT_MAX / 2; ++i, y += lineHeight) {
