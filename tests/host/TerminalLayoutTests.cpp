@@ -33,13 +33,33 @@ TEST(SlotLayout, ShapesSlotsSoThatTheListHoldsAndSaysWhenTheyCannot) {
       {2, 1280, 780, {{0, 0, 1280, 389}, {0, 391, 1280, 780}}, true, true},
       // Nine: stacked they would be 84 high; in two columns of 639 their
       // lists hold at 129; rows packed at the top.
-      {9, 1280, 780, {{0, 0, 639, 129}, {641, 0, 1280, 129}, {0, 131, 639, 260}, {641, 131, 1280, 260},
-                      {0, 262, 639, 391}, {641, 262, 1280, 391}, {0, 393, 639, 522}, {641, 393, 1280, 522},
-                      {0, 524, 639, 653}}, true, true},
+      {9,
+       1280,
+       780,
+       {{0, 0, 639, 129},
+        {641, 0, 1280, 129},
+        {0, 131, 639, 260},
+        {641, 131, 1280, 260},
+        {0, 262, 639, 391},
+        {641, 262, 1280, 391},
+        {0, 393, 639, 522},
+        {641, 393, 1280, 522},
+        {0, 524, 639, 653}},
+       true,
+       true},
       // Six in 1280x300: stacked they would be 48 high, in two columns 98,
       // their lists holding, short of the matrix's 120.
-      {6, 1280, 300, {{0, 0, 639, 98}, {641, 0, 1280, 98}, {0, 100, 639, 198}, {641, 100, 1280, 198},
-                      {0, 200, 639, 298}, {641, 200, 1280, 298}}, true, false},
+      {6,
+       1280,
+       300,
+       {{0, 0, 639, 98},
+        {641, 0, 1280, 98},
+        {0, 100, 639, 198},
+        {641, 100, 1280, 198},
+        {0, 200, 639, 298},
+        {641, 200, 1280, 298}},
+       true,
+       false},
       // Too narrow for any list that holds: the height balances the list's
       // shortfall against the matrix's.
       {1, 480, 300, {{0, 0, 480, 100}}, false, false},
@@ -49,9 +69,8 @@ TEST(SlotLayout, ShapesSlotsSoThatTheListHoldsAndSaysWhenTheyCannot) {
     const SlotGrid grid = LayoutSlots(c.nCount, c.nWidth, c.nHeight, kNeeds12);
     ASSERT_EQ(grid.rects.size(), c.expected.size()) << c.nCount;
     for (size_t i = 0; i < grid.rects.size(); ++i) {
-      EXPECT_TRUE(EqualRect(&grid.rects[i], &c.expected[i]))
-          << c.nCount << " slots in " << c.nWidth << "x" << c.nHeight << ", slot " << i << ": "
-          << Describe(grid.rects[i]);
+      EXPECT_TRUE(EqualRect(&grid.rects[i], &c.expected[i])) << c.nCount << " slots in " << c.nWidth << "x" << c.nHeight
+                                                             << ", slot " << i << ": " << Describe(grid.rects[i]);
     }
     EXPECT_EQ(grid.bListsHold, c.bListsHold) << c.nCount << " slots in " << c.nWidth << "x" << c.nHeight;
     EXPECT_EQ(grid.bHeightHolds, c.bHeightHolds) << c.nCount << " slots in " << c.nWidth << "x" << c.nHeight;
@@ -64,11 +83,11 @@ TEST(SlotLayout, ShapesSlotsSoThatTheListHoldsAndSaysWhenTheyCannot) {
 // from it.
 TEST(SlotLayout, ListHoldsOnTheColumnsTheViewDraws) {
   const ViewNeeds needs = {52, 62, 120};
-  EXPECT_TRUE(ListHolds(needs, 15 + 7 * 55 + 62));   // columns of 55, buttons 62
-  EXPECT_FALSE(ListHolds(needs, 15 + 8 * 56));       // columns of 56, buttons 56
+  EXPECT_TRUE(ListHolds(needs, 15 + 7 * 55 + 62));  // columns of 55, buttons 62
+  EXPECT_FALSE(ListHolds(needs, 15 + 8 * 56));      // columns of 56, buttons 56
   EXPECT_TRUE(ListHolds(needs, 15 + 8 * 62));
-  EXPECT_FALSE(ListHolds(needs, 15 + 8 * 51 + 7));   // columns of 51
-  EXPECT_EQ(ViewListWidth(1150, 300), 750);           // w = 485: the list from 400
+  EXPECT_FALSE(ListHolds(needs, 15 + 8 * 51 + 7));  // columns of 51
+  EXPECT_EQ(ViewListWidth(1150, 300), 750);         // w = 485: the list from 400
 }
 
 TEST(TerminalScheme, BlocksCarryTheSixColoursAndBothFontsAtTheirOffsets) {

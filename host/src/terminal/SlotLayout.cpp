@@ -26,8 +26,8 @@ double Share(int nHave, int nNeed) { return nNeed > 0 ? std::min(1.0, static_cas
 double Balance(const ViewNeeds &needs, int w, int h) {
   int nColumn = 0, nButtons = 0;
   ListColumns(ViewListWidth(w, h), nColumn, nButtons);
-  return std::min({Share(nColumn, needs.nColumnWidth), Share(nButtons, needs.nButtonColumnWidth),
-                   Share(h, needs.nHeight)});
+  return std::min(
+      {Share(nColumn, needs.nColumnWidth), Share(nButtons, needs.nButtonColumnWidth), Share(h, needs.nHeight)});
 }
 
 struct Choice {

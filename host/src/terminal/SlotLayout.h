@@ -60,7 +60,7 @@ struct SlotGrid {
   std::vector<RECT> rects;  // frame client coordinates, one per slot
   int nColumns = 0;
   int nRows = 0;
-  bool bListsHold = false;  // every slot's list holds its texts and buttons
+  bool bListsHold = false;    // every slot's list holds its texts and buttons
   bool bHeightHolds = false;  // every slot is as high as its matrix needs
 };
 

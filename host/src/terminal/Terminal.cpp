@@ -308,10 +308,9 @@ void Terminal::SetQuoteRate(int nPerSecond) {
 
 void Terminal::ApplyScheme(const TerminalScheme &scheme) {
   const bool bBackChanged = scheme.clrBack != m_options.scheme.clrBack;
-  const bool bFontChanged = scheme.strListFace != m_options.scheme.strListFace ||
-                            scheme.nListHeight != m_options.scheme.nListHeight ||
-                            scheme.strMatrixFace != m_options.scheme.strMatrixFace ||
-                            scheme.nMatrixHeight != m_options.scheme.nMatrixHeight;
+  const bool bFontChanged =
+      scheme.strListFace != m_options.scheme.strListFace || scheme.nListHeight != m_options.scheme.nListHeight ||
+      scheme.strMatrixFace != m_options.scheme.strMatrixFace || scheme.nMatrixHeight != m_options.scheme.nMatrixHeight;
   m_options.scheme = scheme;
   PluginColourBlock colours;
   PluginFontBlock fonts;

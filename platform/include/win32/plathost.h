@@ -85,6 +85,12 @@ PLATAPI BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize);
 // paints twice with different colours here proves that it does not.
 PLATAPI void PlatSetNewBitmapColor(COLORREF color);
 
+// Sees every DrawTextA on a valid DC with a rectangle before it draws, with
+// its arguments as given (the DC still holds the font and colours the text
+// is drawn with), so that a host can check what text goes where. NULL: none.
+typedef void (*PLATTEXTOBSERVER)(HDC hdc, LPCSTR text, int count, const RECT *rect, UINT format, void *context);
+PLATAPI void PlatSetTextObserver(PLATTEXTOBSERVER observer, void *context);
+
 // ---- modules and resources ----
 
 // Makes the platform library that a Windows name stands for ("msimg32.dll")

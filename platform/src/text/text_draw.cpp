@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <plathost.h>
+
 #include "gdi/device_context.h"
 #include "gdi/pixel_engine.h"
 #include "internal/approximation.h"
@@ -205,6 +207,16 @@ WINGDIAPI int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName) {
   return n + 1;
 }
 
+namespace {
+PLATTEXTOBSERVER g_textObserver = nullptr;
+void *g_textObserverContext = nullptr;
+}  // namespace
+
+void PlatSetTextObserver(PLATTEXTOBSERVER observer, void *context) {
+  g_textObserver = observer;
+  g_textObserverContext = context;
+}
+
 // Returns the height of the text drawn; with DT_VCENTER or DT_BOTTOM (and
 // DT_SINGLELINE) the offset from the rectangle's top to the bottom of the
 // text instead. DT_CALCRECT measures the same height and widest line into
@@ -216,7 +228,9 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
   if (format & ~kHandled) plat::ReportApproximation("DrawText: format bits %#x are ignored", format & ~kHandled);
   DC *dc = FindDC(hdc);
   size_t n = 0;
-  if (!dc || !lprc || !Length(lpchText, cchText, n) || cchText == 0) return 0;
+  if (!dc || !lprc) return 0;
+  if (g_textObserver) g_textObserver(hdc, lpchText, cchText, lprc, format, g_textObserverContext);
+  if (!Length(lpchText, cchText, n) || cchText == 0) return 0;
   RealFont *font = FontOf(*dc);
   if (!font) return 0;
   const int lineHeight = font->Metrics().height;
