@@ -114,15 +114,15 @@ void ExpectTheListReads(HWND hWndView, const std::string &strCase) {
     EXPECT_GT(close.rc.left, nButtonsLeft) << strCase << ": " << Describe(close);
     EXPECT_LE(close.rc.left + close.nExtent, cancel.rc.left) << strCase << ": " << Describe(close);
     EXPECT_GE(cancel.rc.right - cancel.nExtent, close.rc.right) << strCase << ": " << Describe(cancel);
-    EXPECT_LE(cancel.rc.right, rcBar.left) << strCase << ": " << Describe(cancel) << " under the scroll bar from "
-                                           << rcBar.left;
+    EXPECT_LE(cancel.rc.right, rcBar.left)
+        << strCase << ": " << Describe(cancel) << " under the scroll bar from " << rcBar.left;
   }
 }
 
 struct GridCase {
   int nWidth, nHeight;
   int nFirstCount, nLastCount;
-  bool bListsHold;  // else the terminal says the frame is too small
+  bool bListsHold;  // else the status line says the frame is too small
 };
 
 TEST(TerminalSlotText, EveryViewsOrderListReadsWholeOrTheFrameSaysItIsTooSmall) {
@@ -165,12 +165,13 @@ TEST(TerminalSlotText, EveryViewsOrderListReadsWholeOrTheFrameSaysItIsTooSmall) 
           }
           slots.push_back(rc);
           if (c.bListsHold && !::testing::Test::HasFatalFailure()) {
-            ExpectTheListReads(terminal.ViewOf(static_cast<uint32_t>(nSlot)), strCase + ", slot " + std::to_string(nSlot));
+            ExpectTheListReads(terminal.ViewOf(static_cast<uint32_t>(nSlot)),
+                               strCase + ", slot " + std::to_string(nSlot));
           }
         }
         if (!c.bListsHold) {
-          EXPECT_NE(log.str().find("is too small for " + std::to_string(nCount)), std::string::npos)
-              << strCase << ": " << log.str();
+          EXPECT_NE(terminal.StatusText().find("too small for " + std::to_string(nCount)), std::string::npos)
+              << strCase << ": " << terminal.StatusText();
         }
         if (::testing::Test::HasFatalFailure()) return;
       }

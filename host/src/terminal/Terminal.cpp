@@ -223,8 +223,8 @@ void Terminal::MakeSlots(int nCount) {
   Pump();
 }
 
-// The grid that gives each view what it needs in the scheme's fonts; a
-// grid that cannot is said once, in one line, until the grid changes.
+// The grid that gives each view what it needs in the scheme's fonts; where
+// the frame is too small for that, the status line says so.
 void Terminal::LayoutSlots() {
   RECT rcClient;
   GetClientRect(m_hWndFrame, &rcClient);
@@ -236,10 +236,10 @@ void Terminal::LayoutSlots() {
   const int nWidth = rcClient.right, nHeight = rcClient.bottom - kStatusHeight;
   const SlotGrid grid = varnel::LayoutSlots(static_cast<int>(m_slots.size()), nWidth, nHeight, needs);
   const std::string strShortfall = GridShortfall(grid, needs, nWidth, nHeight, -m_options.scheme.nListHeight);
-  if (strShortfall != m_strGridShortfall && !strShortfall.empty()) {
-    m_log << "varnel: " << strShortfall << "\n";
+  if (strShortfall != m_strGridShortfall) {
+    m_strGridShortfall = strShortfall;
+    InvalidateStatus();
   }
-  m_strGridShortfall = strShortfall;
   for (size_t i = 0; i < m_slots.size(); ++i) {
     const RECT &rc = grid.rects[i];
     MoveWindow(m_slots[i].hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
@@ -506,7 +506,8 @@ std::string Terminal::StatusText() const {
   const std::string strLink = m_strLastLink.empty() ? "none" : m_strLastLink;
   const std::string strRate =
       m_options.strReplay.empty() ? std::to_string(m_nQuoteRate) + "/s" : "replay of " + m_options.strReplay;
-  return "last link: " + strLink + "   quotes: " + strRate;
+  const std::string strGrid = m_strGridShortfall.empty() ? "" : "   " + m_strGridShortfall;
+  return "last link: " + strLink + "   quotes: " + strRate + strGrid;
 }
 
 void Terminal::InvalidateStatus() {

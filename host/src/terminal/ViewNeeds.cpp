@@ -102,21 +102,18 @@ ViewNeeds MeasureViewNeeds(const TerminalScheme &scheme, const std::vector<std::
 std::string GridShortfall(const SlotGrid &grid, const ViewNeeds &needs, int nWidth, int nHeight, int nFontHeight) {
   if (grid.rects.empty() || (grid.bListsHold && grid.bHeightHolds)) return std::string();
   const RECT &rc = grid.rects.front();
-  const std::string strSlot = std::to_string(rc.right - rc.left) + "x" + std::to_string(rc.bottom - rc.top);
-  std::string strLine = "the frame's " + std::to_string(nWidth) + "x" + std::to_string(nHeight) + " is too small for " +
-                        std::to_string(grid.rects.size()) + (grid.rects.size() == 1 ? " slot" : " slots") +
-                        " at font height " + std::to_string(nFontHeight) + ": each view is " + strSlot;
+  const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+  std::string strLine = "too small for " + std::to_string(grid.rects.size()) +
+                        (grid.rects.size() == 1 ? " slot" : " slots") + " at font " + std::to_string(nFontHeight) +
+                        ": views " + std::to_string(w) + "x" + std::to_string(h);
   if (!grid.bListsHold) {
-    int nColumn = 0;
-    const int nDrawn = ViewListWidth(rc.right - rc.left, rc.bottom - rc.top) - kViewScrollBarWidth;
-    nColumn = std::max(0, nDrawn) / kViewListColumns;
-    strLine += ", its order list's columns " + std::to_string(nColumn) + " px wide where its texts need " +
-               std::to_string(needs.nColumnWidth) + " (buttons " + std::to_string(needs.nButtonColumnWidth) + ")";
+    const int nColumn = std::max(0, ViewListWidth(w, h) - kViewScrollBarWidth) / kViewListColumns;
+    strLine += ", list columns " + std::to_string(nColumn) + " of " + std::to_string(needs.nColumnWidth) + " px";
   }
   if (!grid.bHeightHolds) {
-    strLine += ", where its matrix needs a height of " + std::to_string(needs.nHeight) + " for its figures";
+    strLine += ", height " + std::to_string(h) + " of " + std::to_string(needs.nHeight);
   }
-  return strLine;
+  return strLine + " (" + std::to_string(nWidth) + "x" + std::to_string(nHeight) + " for slots)";
 }
 
 }  // namespace varnel

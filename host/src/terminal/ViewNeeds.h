@@ -17,8 +17,8 @@ namespace varnel {
 // stand in.
 ViewNeeds MeasureViewNeeds(const TerminalScheme &scheme, const std::vector<std::string> &codes);
 
-// One line about a grid whose slots do not give the views what they need;
-// empty when they do.
+// A few words for the status line about a grid whose slots do not give the
+// views what they need; empty when they do.
 std::string GridShortfall(const SlotGrid &grid, const ViewNeeds &needs, int nWidth, int nHeight, int nFontHeight);
 
 }  // namespace varnel
