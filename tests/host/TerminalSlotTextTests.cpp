@@ -28,8 +28,10 @@ const char *const kTitles[] = {
     "\xD7\xEE\xD0\xC2\xBC\xDB\xB2\xEE",  // 最新价差
     "\xB2\xCE\xBF\xBC\xD3\xAF\xBF\xF7",  // 参考盈亏
 };
-const char kClose[] = "\xC6\xBD\xB2\xD6";   // 平仓
-const char kCancel[] = "\xB3\xB7\xCF\xFA";  // 撤销
+const char kSongTi[] = "\xCB\xCE\xCC\xE5";                 // 宋体
+const char kYaHei[] = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA";  // 微软雅黑
+const char kClose[] = "\xC6\xBD\xB2\xD6";                  // 平仓
+const char kCancel[] = "\xB3\xB7\xCF\xFA";                 // 撤销
 
 struct DrawnText {
   std::string strText;
@@ -125,55 +127,64 @@ struct GridCase {
   bool bListsHold;  // else the status line says the frame is too small
 };
 
-TEST(TerminalSlotText, EveryViewsOrderListReadsWholeOrTheFrameSaysItIsTooSmall) {
+// nCount slots of the real plug-in on the case's screen in the font: inside
+// the frame, apart, and each view's list read whole (or the status line
+// says why not).
+void ExpectTheGridReads(const GridCase &c, const char *pszFace, short nFont, int nCount) {
+  const std::string strCase = std::to_string(nCount) + " slots in " + std::to_string(c.nWidth) + "x" +
+                              std::to_string(c.nHeight) + " at font height " + std::to_string(nFont) +
+                              (pszFace == kYaHei ? " (YaHei)" : " (Song)");
+  TerminalOptions options;
+  options.strPlugin = DefaultPluginPath();
+  options.nWidth = c.nWidth;
+  options.nHeight = c.nHeight;
+  options.scheme.strListFace = options.scheme.strMatrixFace = pszFace;
+  options.scheme.nListHeight = options.scheme.nMatrixHeight = static_cast<short>(-nFont);
+  options.session.nQuotesPerSecond = 0;
+  options.session.nSampleOrders = 40;  // more than a list shows: the scroll bar is there
+  std::ostringstream log;
+  Terminal terminal(options, log);
+  std::string strError;
+  ASSERT_TRUE(terminal.Start(strError)) << strError;
+  terminal.MakeSlots(nCount);
+  for (int nSlot = 1; nSlot <= nCount; ++nSlot) {
+    ASSERT_NE(terminal.ShowSlot(static_cast<uint32_t>(nSlot)), 0) << strCase;
+  }
+  terminal.Advance(3500);  // the orders are loaded
+  std::vector<RECT> slots;
+  for (int nSlot = 1; nSlot <= nCount; ++nSlot) {
+    RECT rc;
+    GetWindowRect(terminal.SlotWindow(static_cast<uint32_t>(nSlot)), &rc);
+    EXPECT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= c.nWidth && rc.bottom <= c.nHeight - kStatusHeight)
+        << strCase << ", slot " << nSlot;
+    for (const RECT &rcOther : slots) {
+      RECT rcBoth;
+      EXPECT_FALSE(IntersectRect(&rcBoth, &rc, &rcOther)) << strCase << ", slot " << nSlot << " overlaps";
+    }
+    slots.push_back(rc);
+    if (c.bListsHold) {
+      ExpectTheListReads(terminal.ViewOf(static_cast<uint32_t>(nSlot)), strCase + ", slot " + std::to_string(nSlot));
+    }
+  }
+  if (!c.bListsHold) {
+    EXPECT_NE(terminal.StatusText().find("too small for " + std::to_string(nCount)), std::string::npos)
+        << strCase << ": " << terminal.StatusText();
+  }
+}
+
+TEST(TerminalSlotText, EveryViewsOrderListReadsWholeOrTheStatusSaysTheFrameIsTooSmall) {
   const GridCase cases[] = {
       {1280, 800, 1, 9, true},  // the default screen
       {640, 400, 1, 3, true},
       {480, 320, 1, 2, false},  // the desktop window's smallest
   };
   for (const GridCase &c : cases) {
-    for (const short nFont : {12, 14, 16}) {
-      for (int nCount = c.nFirstCount; nCount <= c.nLastCount; ++nCount) {
-        const std::string strCase = std::to_string(nCount) + " slots in " + std::to_string(c.nWidth) + "x" +
-                                    std::to_string(c.nHeight) + " at font height " + std::to_string(nFont);
-        TerminalOptions options;
-        options.strPlugin = DefaultPluginPath();
-        options.nWidth = c.nWidth;
-        options.nHeight = c.nHeight;
-        options.scheme.strListFace = options.scheme.strMatrixFace = "\xCB\xCE\xCC\xE5";  // 宋体
-        options.scheme.nListHeight = options.scheme.nMatrixHeight = static_cast<short>(-nFont);
-        options.session.nQuotesPerSecond = 0;
-        options.session.nSampleOrders = 40;  // more than a list shows: the scroll bar is there
-        std::ostringstream log;
-        Terminal terminal(options, log);
-        std::string strError;
-        ASSERT_TRUE(terminal.Start(strError)) << strError;
-        terminal.MakeSlots(nCount);
-        for (int nSlot = 1; nSlot <= nCount; ++nSlot) {
-          ASSERT_NE(terminal.ShowSlot(static_cast<uint32_t>(nSlot)), 0) << strCase;
+    for (const char *pszFace : {kSongTi, kYaHei}) {
+      for (const short nFont : {12, 14, 16}) {
+        for (int nCount = c.nFirstCount; nCount <= c.nLastCount; ++nCount) {
+          ExpectTheGridReads(c, pszFace, nFont, nCount);
+          if (::testing::Test::HasFatalFailure()) return;
         }
-        terminal.Advance(3500);  // the orders are loaded
-        std::vector<RECT> slots;
-        for (int nSlot = 1; nSlot <= nCount; ++nSlot) {
-          RECT rc;
-          GetWindowRect(terminal.SlotWindow(static_cast<uint32_t>(nSlot)), &rc);
-          EXPECT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= c.nWidth && rc.bottom <= c.nHeight - kStatusHeight)
-              << strCase << ", slot " << nSlot;
-          for (const RECT &rcOther : slots) {
-            RECT rcBoth;
-            EXPECT_FALSE(IntersectRect(&rcBoth, &rc, &rcOther)) << strCase << ", slot " << nSlot << " overlaps";
-          }
-          slots.push_back(rc);
-          if (c.bListsHold && !::testing::Test::HasFatalFailure()) {
-            ExpectTheListReads(terminal.ViewOf(static_cast<uint32_t>(nSlot)),
-                               strCase + ", slot " + std::to_string(nSlot));
-          }
-        }
-        if (!c.bListsHold) {
-          EXPECT_NE(terminal.StatusText().find("too small for " + std::to_string(nCount)), std::string::npos)
-              << strCase << ": " << terminal.StatusText();
-        }
-        if (::testing::Test::HasFatalFailure()) return;
       }
     }
   }
