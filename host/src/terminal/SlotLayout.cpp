@@ -1,6 +1,7 @@
 #include "terminal/SlotLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace varnel {
 
@@ -18,12 +19,18 @@ void ListColumns(int nListWidth, int &nColumn, int &nButtons) {
   nButtons = nDrawn - nColumn * (kViewListColumns - 1);
 }
 
-double Share(int nHave, int nNeed) { return nNeed > 0 ? std::min(1.0, static_cast<double>(nHave) / nNeed) : 1.0; }
+// What share of nNeed nHave is, in millionths, at most a whole: integers,
+// so that every build compares the same.
+constexpr int kWhole = 1000000;
+int Share(int nHave, int nNeed) {
+  if (nNeed <= 0 || nHave >= nNeed) return kWhole;
+  return nHave <= 0 ? 0 : static_cast<int>(static_cast<int64_t>(nHave) * kWhole / nNeed);
+}
 
 // How well a slot of w x h shows the view when its list does not hold: the
 // smallest share of what the list's columns, its buttons and the matrix
 // need.
-double Balance(const ViewNeeds &needs, int w, int h) {
+int Balance(const ViewNeeds &needs, int w, int h) {
   int nColumn = 0, nButtons = 0;
   ListColumns(ViewListWidth(w, h), nColumn, nButtons);
   return std::min(
@@ -36,11 +43,11 @@ struct Choice {
   int nSlotWidth = 0;
   int nSlotHeight = 0;
   bool bListHolds = false;
-  double dScore = -1.0;
+  int nScore = -1;
 
   bool Beats(const Choice &other) const {
     if (bListHolds != other.bListHolds) return bListHolds;
-    return dScore > other.dScore;
+    return nScore > other.nScore;
   }
 };
 
@@ -56,16 +63,16 @@ Choice Arrange(int nCount, int nColumns, int nWidth, int nHeight, const ViewNeed
     if (ListHolds(needs, ViewListWidth(choice.nSlotWidth, h))) {
       choice.nSlotHeight = h;
       choice.bListHolds = true;
-      choice.dScore = Share(h, needs.nHeight);
+      choice.nScore = Share(h, needs.nHeight);
       return choice;
     }
   }
   choice.nSlotHeight = nRoom;
-  choice.dScore = 0.0;
+  choice.nScore = 0;
   for (int h = nRoom; h >= 1; --h) {
-    const double dScore = Balance(needs, choice.nSlotWidth, h);
-    if (dScore > choice.dScore) {
-      choice.dScore = dScore;
+    const int nScore = Balance(needs, choice.nSlotWidth, h);
+    if (nScore > choice.nScore) {
+      choice.nScore = nScore;
       choice.nSlotHeight = h;
     }
   }
