@@ -11,49 +11,83 @@
 namespace varnel {
 namespace {
 
-TEST(SlotLayout, StacksTwoAndCoversTheArea) {
+// What the default scheme's views need (宋体 at 12 pixels): list columns of
+// 52, a button column of 62, a slot 120 high.
+constexpr ViewNeeds kNeeds12 = {52, 62, 120};
+
+std::string Describe(const RECT &rc) {
+  return std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) + "," +
+         std::to_string(rc.bottom);
+}
+
+TEST(SlotLayout, ShapesSlotsSoThatTheListHoldsAndSaysWhenTheyCannot) {
   struct Case {
     int nCount, nWidth, nHeight;
     std::vector<RECT> expected;
+    bool bListsHold, bHeightHolds;
   };
   const Case cases[] = {
-      {1, 1280, 780, {{0, 0, 1280, 652}}},  // the list keeps 400 pixels
-      {2, 1280, 780, {{0, 0, 1280, 389}, {0, 391, 1280, 780}}},
-      {3, 101, 101, {{0, 0, 101, 32}, {0, 34, 101, 66}, {0, 68, 101, 101}}},
-      {2, 1, 1, {{0, 0, 1, 0}, {0, 2, 1, 2}}},  // too small: empty slots
+      // One slot is kept low enough for its list: 1280 - (977 / 6) * 5 = 470
+      // leaves seven columns of 56 and 63 for the buttons.
+      {1, 1280, 780, {{0, 0, 1280, 604}}, true, true},
+      {2, 1280, 780, {{0, 0, 1280, 389}, {0, 391, 1280, 780}}, true, true},
+      // Nine: stacked they would be 84 high; in two columns of 639 their
+      // lists hold at 129; rows packed at the top.
+      {9,
+       1280,
+       780,
+       {{0, 0, 639, 129},
+        {641, 0, 1280, 129},
+        {0, 131, 639, 260},
+        {641, 131, 1280, 260},
+        {0, 262, 639, 391},
+        {641, 262, 1280, 391},
+        {0, 393, 639, 522},
+        {641, 393, 1280, 522},
+        {0, 524, 639, 653}},
+       true,
+       true},
+      // Six in 1280x300: stacked they would be 48 high, in two columns 98,
+      // their lists holding, short of the matrix's 120.
+      {6,
+       1280,
+       300,
+       {{0, 0, 639, 98},
+        {641, 0, 1280, 98},
+        {0, 100, 639, 198},
+        {641, 100, 1280, 198},
+        {0, 200, 639, 298},
+        {641, 200, 1280, 298}},
+       true,
+       false},
+      // Too narrow for any list that holds: the height balances the list's
+      // shortfall against the matrix's.
+      {1, 480, 300, {{0, 0, 480, 100}}, false, false},
+      {2, 1, 1, {{0, 0, 1, 0}, {0, 2, 1, 2}}, false, false},
   };
   for (const Case &c : cases) {
-    const std::vector<RECT> rects = LayoutSlots(c.nCount, c.nWidth, c.nHeight);
-    ASSERT_EQ(rects.size(), c.expected.size()) << c.nCount;
-    for (size_t i = 0; i < rects.size(); ++i) {
-      EXPECT_TRUE(EqualRect(&rects[i], &c.expected[i]))
-          << c.nCount << " slots, slot " << i << ": " << rects[i].left << "," << rects[i].top << "," << rects[i].right
-          << "," << rects[i].bottom;
+    const SlotGrid grid = LayoutSlots(c.nCount, c.nWidth, c.nHeight, kNeeds12);
+    ASSERT_EQ(grid.rects.size(), c.expected.size()) << c.nCount;
+    for (size_t i = 0; i < grid.rects.size(); ++i) {
+      EXPECT_TRUE(EqualRect(&grid.rects[i], &c.expected[i])) << c.nCount << " slots in " << c.nWidth << "x" << c.nHeight
+                                                             << ", slot " << i << ": " << Describe(grid.rects[i]);
     }
+    EXPECT_EQ(grid.bListsHold, c.bListsHold) << c.nCount << " slots in " << c.nWidth << "x" << c.nHeight;
+    EXPECT_EQ(grid.bHeightHolds, c.bHeightHolds) << c.nCount << " slots in " << c.nWidth << "x" << c.nHeight;
   }
-  EXPECT_TRUE(LayoutSlots(0, 100, 100).empty());
+  EXPECT_TRUE(LayoutSlots(0, 100, 100, kNeeds12).rects.empty());
 }
 
-// At the default screens every count from 1 to 9 leaves each view a
-// readable list and matrix, and no two slots overlap.
-TEST(SlotLayout, EveryCountKeepsEachViewAReadableListAndMatrix) {
-  for (const SIZE area : {SIZE{1280, 780}, SIZE{1920, 1060}}) {
-    for (int nCount = 1; nCount <= 9; ++nCount) {
-      const std::vector<RECT> rects = LayoutSlots(nCount, area.cx, area.cy);
-      ASSERT_EQ(rects.size(), static_cast<size_t>(nCount));
-      for (size_t i = 0; i < rects.size(); ++i) {
-        const RECT &rc = rects[i];
-        const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-        EXPECT_GE(w - kViewMatrixRatio * h, kMinListWidth) << nCount << " slots at " << area.cx << ", slot " << i;
-        EXPECT_GE(h, kMinSlotHeight) << nCount << " slots at " << area.cx << ", slot " << i;
-        EXPECT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= area.cx && rc.bottom <= area.cy);
-        for (size_t j = 0; j < i; ++j) {
-          RECT rcBoth;
-          EXPECT_FALSE(IntersectRect(&rcBoth, &rc, &rects[j])) << nCount << ": " << i << " and " << j;
-        }
-      }
-    }
-  }
+// The list's width does not grow steadily with the slot's: a column's
+// remainder pixels go to the button column, so one pixel more can take 7
+// from it.
+TEST(SlotLayout, ListHoldsOnTheColumnsTheViewDraws) {
+  const ViewNeeds needs = {52, 62, 120};
+  EXPECT_TRUE(ListHolds(needs, 15 + 7 * 55 + 62));  // columns of 55, buttons 62
+  EXPECT_FALSE(ListHolds(needs, 15 + 8 * 56));      // columns of 56, buttons 56
+  EXPECT_TRUE(ListHolds(needs, 15 + 8 * 62));
+  EXPECT_FALSE(ListHolds(needs, 15 + 8 * 51 + 7));  // columns of 51
+  EXPECT_EQ(ViewListWidth(1150, 300), 750);         // w = 485: the list from 400
 }
 
 TEST(TerminalScheme, BlocksCarryTheSixColoursAndBothFontsAtTheirOffsets) {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
+
+#include <plathost.h>
 
 #include "support/pixels.h"
 
@@ -426,3 +430,38 @@ TEST(TextDraw, CentredTextWiderThanItsRectangleRoundsTowardsZero) {
 }
 
 }  // namespace
+
+namespace {
+struct SeenText {
+  std::string strText;
+  RECT rc;
+  UINT nFormat;
+  COLORREF clrText;
+};
+void RecordText(HDC hdc, LPCSTR pszText, int nCount, const RECT *pRect, UINT nFormat, void *pContext) {
+  std::string strText = pszText ? (nCount < 0 ? std::string(pszText) : std::string(pszText, nCount)) : "(null)";
+  static_cast<std::vector<SeenText> *>(pContext)->push_back({strText, *pRect, nFormat, GetTextColor(hdc)});
+}
+}  // namespace
+
+// The host's observer sees each DrawTextA that draws, with its arguments and
+// the DC's state before the text is drawn; a measuring call (DT_CALCRECT),
+// or one without a DC or a rectangle, is not seen.
+TEST(TextDraw, TheObserverSeesEveryTextBeforeItIsDrawn) {
+  FontCanvas canvas(60, 20, -12);
+  SetTextColor(canvas.dc(), RGB(1, 2, 3));
+  std::vector<SeenText> seen;
+  PlatSetDrawTextObserver(&RecordText, &seen);
+  RECT rc = {0, 0, 60, 20};
+  DrawTextA(canvas.dc(), "12.50x", 5, &rc, DT_RIGHT);
+  DrawTextA(canvas.dc(), kArbMatrix, -1, &rc, DT_CALCRECT);
+  DrawTextA(NULL, "none", -1, &rc, 0);
+  DrawTextA(canvas.dc(), "none", -1, NULL, 0);
+  PlatSetDrawTextObserver(NULL, NULL);
+  DrawTextA(canvas.dc(), "after", -1, &rc, 0);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].strText, "12.50");
+  EXPECT_EQ(seen[0].nFormat, static_cast<UINT>(DT_RIGHT));
+  EXPECT_EQ(seen[0].rc.right, 60);
+  EXPECT_EQ(seen[0].clrText, RGB(1, 2, 3));
+}

@@ -10,7 +10,8 @@ set(cases
   "snapshot|--out|no-such-folder/a.png" 1 "cannot write no-such-folder/a.png: no such folder"
   "snapshot|--out|a.png|--plugin|no-such-plugin.dll" 2 "cannot load no-such-plugin.dll: no such file"
   "snapshot|--out|a.png|--plugin|${LINUX_PLUGIN}" 2 "a shared library for Linux, not a Windows DLL"
-  "snapshot|--out|a.png|--size|4000x3000" 2 "bad screen size 4000x3000")
+  "snapshot|--out|a.png|--size|4000x3000" 2 "bad screen size 4000x3000"
+  "run|--scale|2|--frames|1|--out|a.png" 2 "--scale 2 is not supported here: the windows are shown at their own size")
 list(LENGTH cases n)
 math(EXPR last "${n} - 1")
 foreach(i RANGE 0 ${last} 3)

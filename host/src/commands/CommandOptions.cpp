@@ -102,7 +102,8 @@ struct OptionTable {
     Value(app, nAllowed, kOptSlots, "--slots", args.nSlots, "N", "slots shown, 1 to 9 (default 2)",
           IntegerIn(1, 9, "a slot count from 1 to 9"));
     Value(app, nAllowed, kOptScale, "--scale", args.nScale, "1|2",
-          "every pixel shown this many times as large (default 1)", OneOf({"1", "2"}, "1 or 2"));
+          "every pixel shown this many times as large (default 1; varnel.exe takes only 1)",
+          OneOf({"1", "2"}, "1 or 2"));
     Value(app, nAllowed, kOptFrames, "--frames", args.nFrames, "N",
           "present N frames (fewer once the screen is still), save the last to --out, end",
           IntegerIn(1, 100000, "a frame count from 1 to 100000"));

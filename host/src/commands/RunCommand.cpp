@@ -249,6 +249,10 @@ int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostr
     return kExitBadInput;
   }
   std::string strError;
+  if (!DesktopTakesScale(args.nScale, strError)) {
+    err << "varnel run: --scale " << args.nScale << " is not supported here: " << strError << "\n";
+    return kExitBadInput;
+  }
   std::unique_ptr<Desktop> pDesktop = OpenDesktopWindow(args.nWidth, args.nHeight, args.nScale, strError);
   if (!pDesktop) {
     return WriteFallbackSnapshot(args, strError, out, err);

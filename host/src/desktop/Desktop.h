@@ -82,10 +82,15 @@ class Desktop {
   virtual bool ReadPresented(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) = 0;
 };
 
+// Whether this system's desktop window can show every screen pixel nScale
+// times as large; if not, strWhy says why in a few words.
+bool DesktopTakesScale(int nScale, std::string &strWhy);
+
 // Opens a window of nWidth x nHeight screen pixels, each shown nScale times
-// as large, within the display's usable area: a size that does not fit is
-// cut to it (nWidth and nHeight then give the screen that fits). Null, with
-// a one-line reason, when there is no display.
+// as large (a scale DesktopTakesScale accepts), within the display's usable
+// area: a size that does not fit is cut to it (nWidth and nHeight then give
+// the screen that fits). Null, with a one-line reason, when there is no
+// display.
 std::unique_ptr<Desktop> OpenDesktopWindow(int &nWidth, int &nHeight, int nScale, std::string &strError);
 
 // The smallest screen at which the views stay usable; the window can be

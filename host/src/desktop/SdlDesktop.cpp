@@ -321,6 +321,9 @@ SDL_Surface *MakeIcon() {
 
 }  // namespace
 
+// The window magnifies by whole pixels, 1 or 2 (the option's range).
+bool DesktopTakesScale(int, std::string &) { return true; }
+
 std::unique_ptr<Desktop> OpenDesktopWindow(int &nWidth, int &nHeight, int nScale, std::string &strError) {
   // SDL falls back to drivers that show nothing (dummy, offscreen, a
   // console); only a display server counts, unless the user picked a driver.

@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "terminal/HostClock.h"
+#include "market/ContractLists.h"
 #include "terminal/SlotLayout.h"
+#include "terminal/ViewNeeds.h"
 #include "util/EchoText.h"
 #include "util/LibraryCheck.h"
 #include "util/PixelsPng.h"
@@ -221,13 +223,25 @@ void Terminal::MakeSlots(int nCount) {
   Pump();
 }
 
+// The grid that gives each view what it needs in the scheme's fonts; where
+// the frame is too small for that, the status line says so.
 void Terminal::LayoutSlots() {
   RECT rcClient;
   GetClientRect(m_hWndFrame, &rcClient);
-  const std::vector<RECT> rects =
-      varnel::LayoutSlots(static_cast<int>(m_slots.size()), rcClient.right, rcClient.bottom - kStatusHeight);
+  std::vector<std::string> codes;
+  for (const ContractListKind kind : {ContractListKind::FourMonths, ContractListKind::FiveMonths}) {
+    for (const Contract &contract : BuiltInContracts(kind)) codes.push_back(contract.strCode);
+  }
+  const ViewNeeds needs = MeasureViewNeeds(m_options.scheme, codes);
+  const int nWidth = rcClient.right, nHeight = rcClient.bottom - kStatusHeight;
+  const SlotGrid grid = varnel::LayoutSlots(static_cast<int>(m_slots.size()), nWidth, nHeight, needs);
+  const std::string strShortfall = GridShortfall(grid, needs, nWidth, nHeight, -m_options.scheme.nListHeight);
+  if (strShortfall != m_strGridShortfall) {
+    m_strGridShortfall = strShortfall;
+    InvalidateStatus();
+  }
   for (size_t i = 0; i < m_slots.size(); ++i) {
-    const RECT &rc = rects[i];
+    const RECT &rc = grid.rects[i];
     MoveWindow(m_slots[i].hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
     if (m_slots[i].bShown) {
       m_plugin.ArrangeWnd(rc.right - rc.left, rc.bottom - rc.top, m_slots[i].nId);
@@ -294,6 +308,9 @@ void Terminal::SetQuoteRate(int nPerSecond) {
 
 void Terminal::ApplyScheme(const TerminalScheme &scheme) {
   const bool bBackChanged = scheme.clrBack != m_options.scheme.clrBack;
+  const bool bFontChanged =
+      scheme.strListFace != m_options.scheme.strListFace || scheme.nListHeight != m_options.scheme.nListHeight ||
+      scheme.strMatrixFace != m_options.scheme.strMatrixFace || scheme.nMatrixHeight != m_options.scheme.nMatrixHeight;
   m_options.scheme = scheme;
   PluginColourBlock colours;
   PluginFontBlock fonts;
@@ -314,6 +331,10 @@ void Terminal::ApplyScheme(const TerminalScheme &scheme) {
       GetClientRect(slot.hWnd, &rc);
       m_plugin.ArrangeWnd(rc.right, rc.bottom, slot.nId);
     }
+  }
+  // What the views need of their slots follows the font.
+  if (bFontChanged) {
+    LayoutSlots();
   }
   Pump();
 }
@@ -485,7 +506,8 @@ std::string Terminal::StatusText() const {
   const std::string strLink = m_strLastLink.empty() ? "none" : m_strLastLink;
   const std::string strRate =
       m_options.strReplay.empty() ? std::to_string(m_nQuoteRate) + "/s" : "replay of " + m_options.strReplay;
-  return "last link: " + strLink + "   quotes: " + strRate;
+  const std::string strGrid = m_strGridShortfall.empty() ? "" : "   " + m_strGridShortfall;
+  return "last link: " + strLink + "   quotes: " + strRate + strGrid;
 }
 
 void Terminal::InvalidateStatus() {

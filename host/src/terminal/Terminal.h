@@ -5,8 +5,10 @@
 // The frame is a top-level window filling the screen: slots above, a
 // status line of kStatusHeight pixels at the bottom with the last link and
 // the quote rate. Slots are made the first time a slot id is shown and are
-// laid out in a grid (SlotLayout.h); each shows the module's view through
-// ZR_ShowModule and is sized with ZR_ArrangeWnd.
+// laid out in a grid (SlotLayout.h) chosen from what the views need in the
+// scheme's fonts, again when the font changes; a frame too small for the
+// slots is said on the status line. Each slot shows the module's view
+// through ZR_ShowModule and is sized with ZR_ArrangeWnd.
 //
 // Quote ticks are announced to every view with message 3033, wParam 0, on
 // slot id 0; a change of contract list with wParam 1.
@@ -211,6 +213,7 @@ class Terminal {
   std::vector<std::string> m_links;
   std::vector<MenuRequest> m_menus;
   std::string m_strLastLink;
+  std::string m_strGridShortfall;  // what the slots lack, on the status line
 };
 
 }  // namespace varnel

@@ -172,13 +172,16 @@ class Win32Desktop : public Desktop {
 
 }  // namespace
 
-// Windows always has a display. The views are shown at their own size (the
-// system's display scaling applies), so nScale above 1 is refused.
-std::unique_ptr<Desktop> OpenDesktopWindow(int &nWidth, int &nHeight, int nScale, std::string &strError) {
-  if (nScale != 1) {
-    strError = "--scale is not supported on Windows (the system's display scaling applies)";
-    return nullptr;
-  }
+// The views are real windows shown at their own size; the system's display
+// scaling magnifies them.
+bool DesktopTakesScale(int nScale, std::string &strWhy) {
+  if (nScale == 1) return true;
+  strWhy = "the windows are shown at their own size, the system's display scaling applies";
+  return false;
+}
+
+// Windows always has a display.
+std::unique_ptr<Desktop> OpenDesktopWindow(int &nWidth, int &nHeight, int, std::string &strError) {
   if (g_pDesktop != nullptr) {
     strError = "a desktop window is open already";
     return nullptr;
