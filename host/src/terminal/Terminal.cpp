@@ -7,6 +7,7 @@
 
 #include "terminal/HostClock.h"
 #include "terminal/SlotLayout.h"
+#include "util/CallMarker.h"
 #include "util/EchoText.h"
 #include "util/LibraryCheck.h"
 #include "util/PixelsPng.h"
@@ -325,7 +326,7 @@ int Terminal::Pump() {
   MSG msg;
   while (nCount < kMaxMessagesPerPump && PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMarked(msg);
     ++nCount;
   }
   while (m_pSession && m_pSession->HasPanelRequest()) {
@@ -393,7 +394,7 @@ int Terminal::PumpExceptPaint() {
   while (nCount < kMaxMessagesPerPump && (PeekMessageA(&msg, NULL, 0, WM_PAINT - 1, PM_REMOVE) ||
                                           PeekMessageA(&msg, NULL, WM_PAINT + 1, 0xFFFFFFFF, PM_REMOVE))) {
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMarked(msg);
     ++nCount;
   }
   return nCount;
