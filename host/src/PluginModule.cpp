@@ -25,7 +25,11 @@ bool PluginModule::Load(const std::string &path, std::string *pError) {
     SetLastError(ERROR_BAD_EXE_FORMAT);
     return false;
   }
-  m_hModule = LoadLibraryA(path.c_str());
+  {
+    // The library's start-up code runs inside the loader.
+    const CallMarker marker("LoadLibraryA");
+    m_hModule = LoadLibraryA(path.c_str());
+  }
   if (m_hModule == NULL) {
     *pError = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";
     return false;
@@ -40,7 +44,10 @@ bool PluginModule::Load(const std::string &path, std::string *pError) {
 }
 
 void PluginModule::Unload() {
-  if (m_hModule != NULL) FreeLibrary(m_hModule);
+  if (m_hModule != NULL) {
+    const CallMarker marker("FreeLibrary");
+    FreeLibrary(m_hModule);
+  }
   m_hModule = NULL;
   ClearExports();
 }

@@ -14,8 +14,9 @@ namespace varnel {
 
 class CallMarker {
  public:
-  // A call of the export pszExport (a string literal), for slot nSlot when
-  // it names one (-1: none).
+  // A call of the export pszExport (a string literal; or the loader's call
+  // that runs the plug-in's start-up or clean-up), for slot nSlot when it
+  // names one (-1: none).
   explicit CallMarker(const char *pszExport, long nSlot = -1);
   // The dispatch of nMessage to hWnd.
   CallMarker(UINT nMessage, HWND hWnd);
@@ -24,8 +25,8 @@ class CallMarker {
   CallMarker &operator=(const CallMarker &) = delete;
 
   // The running calls in words, innermost first, e.g. "WM_PAINT (0x000F) to
-  // window 0x1C, in ZR_ShowModule (slot 1)"; empty when none runs. Writes at most nSize - 1 characters and a NUL; returns how many.
-  // Async-signal-safe.
+  // window 0x1C, in ZR_ShowModule (slot 1)"; empty when none runs. Writes at most nSize - 1 characters and a NUL;
+  // returns how many. Async-signal-safe.
   static size_t DescribeRunning(char *pszBuffer, size_t nSize);
 
  private:
