@@ -32,7 +32,8 @@ TEST(VarnelFaultyPlugin, ACrashNamesTheRunningCallShowsABacktraceAndExitsFour) {
       {"init-abort", "info ./libzrtest_faulty_plugin.so", "SIGABRT (aborted) in ZR_InitModule\n"},
       {"info-bus", strSnapshot, "SIGBUS (a bus error at address 0x"},
       {"show-segv", strSnapshot, "SIGSEGV (an invalid memory access at address 0x0) in ZR_ShowModule (slot 1)\n"},
-      {"paint-segv", strSnapshot, "SIGSEGV (an invalid memory access at address 0x0) in WM_PAINT (0x000F) to window 0x"},
+      {"paint-segv", strSnapshot,
+       "SIGSEGV (an invalid memory access at address 0x0) in WM_PAINT (0x000F) to window 0x"},
       {"timer-ill", "run --out " + varneltest::TempPath("_run.png") + kFaultyPlugin,
        "SIGILL (an illegal instruction) in WM_TIMER (0x0113) to window 0x"},
       {"refresh-fpe", strScript, "SIGFPE (an arithmetic fault) in ZR_ProcMsg (slot 0)\n"},
@@ -53,7 +54,8 @@ TEST(VarnelFaultyPlugin, ACrashNamesTheRunningCallShowsABacktraceAndExitsFour) {
 }
 
 TEST(VarnelFaultyPlugin, WithoutAFaultThePlugInRunsAndEndsWell) {
-  const auto run = RunWithFault("none", "snapshot --out " + varneltest::TempPath(".png") + " --slots 3" + kFaultyPlugin);
+  const auto run =
+      RunWithFault("none", "snapshot --out " + varneltest::TempPath(".png") + " --slots 3" + kFaultyPlugin);
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
   EXPECT_EQ(run.strOutput.find("crashed"), std::string::npos) << run.strOutput;
 }
@@ -69,8 +71,7 @@ TEST(VarnelFaultyPlugin, APlugInThatShowsNoViewMakesSnapshotAndRunWithoutADispla
     std::remove(c.second.c_str());
     const auto run = RunWithFault("no-view", c.first + kFaultyPlugin);
     EXPECT_EQ(run.nExit, 3) << c.first << ": " << run.strOutput;
-    EXPECT_NE(run.strOutput.find("the plug-in shows no view in slot 1 (ZR_ShowModule returned 0)\n"),
-              std::string::npos)
+    EXPECT_NE(run.strOutput.find("the plug-in shows no view in slot 1 (ZR_ShowModule returned 0)\n"), std::string::npos)
         << c.first << ": " << run.strOutput;
     EXPECT_TRUE(std::ifstream(c.second).good()) << c.first;
   }

@@ -48,6 +48,8 @@ void CallMarker::Push() {
 
 CallMarker::~CallMarker() { g_pInnermost.store(m_pOuter, std::memory_order_relaxed); }
 
+bool CallMarker::AnyRunning() { return g_pInnermost.load(std::memory_order_relaxed) != nullptr; }
+
 size_t CallMarker::DescribeRunning(char *pszBuffer, size_t nSize) {
   FixedText text(pszBuffer, nSize);
   const CallMarker *pMarker = g_pInnermost.load(std::memory_order_relaxed);

@@ -28,6 +28,8 @@ class CallMarker {
   // window 0x1C, in ZR_ShowModule (slot 1)"; empty when none runs. Writes at most nSize - 1 characters and a NUL;
   // returns how many. Async-signal-safe.
   static size_t DescribeRunning(char *pszBuffer, size_t nSize);
+  // Whether any marked call runs. Async-signal-safe.
+  static bool AnyRunning();
 
  private:
   void Push();
