@@ -52,7 +52,7 @@ std::vector<COLORREF> PngPixels(const std::string &strPath, int &nWidth, int &nH
 }
 
 TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState) {
-  VARNEL_REQUIRE_TOOLS("Xvfb xvfb-run");
+  ZR_REQUIRE_TOOLS("Xvfb xvfb-run");
   const std::string strShown = varneltest::TempPath("_window.png"), strSnapshot = varneltest::TempPath("_snap.png");
   // No quotes move (rate 0) and no order load falls due in the first frames,
   // so the window shows the state right after the first loads.
@@ -79,7 +79,7 @@ TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState) {
 // frame per quote tick at most. (Real time passes here: the window runs on
 // a real display for two seconds each.)
 TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange) {
-  VARNEL_REQUIRE_TOOLS("Xvfb xvfb-run");
+  ZR_REQUIRE_TOOLS("Xvfb xvfb-run");
   // --out with --measure: the window's picture after the measurement.
   const std::string strShown = varneltest::TempPath(".png");
   const auto still = RunOnXvfb("--size 640x400 --orders 0 --rate 0 --measure 2 --out " + strShown);
@@ -104,7 +104,7 @@ TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange) {
 // A window larger than the display's usable area is cut to it: the screen
 // takes the size that fits, each pixel still shown twice.
 TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt) {
-  VARNEL_REQUIRE_TOOLS("Xvfb xvfb-run");
+  ZR_REQUIRE_TOOLS("Xvfb xvfb-run");
   const std::string strShown = varneltest::TempPath(".png");
   const auto run = RunOnXvfb("--scale 2 --size 640x400 --rate 0 --frames 1 --out " + strShown);
   ASSERT_EQ(run.nExit, 0) << run.strOutput;
@@ -118,7 +118,7 @@ TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt) {
 // holds what the window showed. (xdotool types the keys; the key's release
 // may find the window gone, which it reports and the test ignores.)
 TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture) {
-  VARNEL_REQUIRE_TOOLS("Xvfb xvfb-run xdotool");
+  ZR_REQUIRE_TOOLS("Xvfb xvfb-run xdotool");
   for (const char *pszKey : {"ctrl+q", "ctrl+w"}) {
     const std::string strShown = varneltest::TempPath(std::string("_") + pszKey + ".png");
     std::remove(strShown.c_str());
@@ -139,7 +139,7 @@ TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture) {
 // its command line) is kept in the settings file, and the next run starts
 // from it.
 TEST(VarnelDesktop, WhatARunChangesIsKeptForTheNext) {
-  VARNEL_REQUIRE_TOOLS("Xvfb xvfb-run xdotool");
+  ZR_REQUIRE_TOOLS("Xvfb xvfb-run xdotool");
   const std::string strSettings = std::string(std::getenv("XDG_CONFIG_HOME")) + "/varnel/settings.toml";
   std::remove(strSettings.c_str());
   const std::string strScript =

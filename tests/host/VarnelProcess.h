@@ -5,14 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "support/RequiredTools.h"
 
 namespace varneltest {
 
@@ -42,40 +42,6 @@ inline std::string LeakCheckOff() {
   const char *pszAsan = std::getenv("ASAN_OPTIONS");
   return " ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
 }
-
-// The programs of strNames (separated by spaces) that are not on PATH,
-// separated by spaces; empty when all are there.
-inline std::string MissingTools(const std::string &strNames) {
-  std::istringstream names(strNames);
-  std::string strName, strMissing;
-  while (names >> strName) {
-    if (RunCommand("command -v " + strName + " >/dev/null").nExit != 0)
-      strMissing += (strMissing.empty() ? "" : " ") + strName;
-  }
-  return strMissing;
-}
-
-// Whether a missing tool fails the test: scripts/test.sh sets
-// ZR_REQUIRE_TOOLS=1, since scripts/setup.sh installs every tool a test
-// runs. Run by hand without it, such a test skips.
-inline bool ToolsRequired() {
-  const char *psz = std::getenv("ZR_REQUIRE_TOOLS");
-  return psz != nullptr && std::strcmp(psz, "1") == 0;
-}
-
-}  // namespace varneltest
-
-// The tools of pszNames (a string literal: names separated by spaces) are
-// there, or the test fails (ZR_REQUIRE_TOOLS=1) or skips, naming them.
-#define VARNEL_REQUIRE_TOOLS(pszNames)                                                                                 \
-  do {                                                                                                                 \
-    const std::string strMissing_ = ::varneltest::MissingTools(pszNames);                                              \
-    if (!strMissing_.empty() && ::varneltest::ToolsRequired())                                                         \
-      FAIL() << "not installed: " << strMissing_ << " (scripts/setup.sh installs them)";                               \
-    if (!strMissing_.empty()) GTEST_SKIP() << "not installed: " << strMissing_ << " (scripts/setup.sh installs them)"; \
-  } while (0)
-
-namespace varneltest {
 
 // A file in the test's temporary folder, named after the running test and
 // the test process, so suites of several builds can run side by side.

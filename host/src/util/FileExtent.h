@@ -25,12 +25,14 @@ class FileExtent {
     const bool bOverflow = nEntrySize != 0 && nCount > UINT64_MAX / nEntrySize;
     const uint64_t nBytes = bOverflow ? UINT64_MAX : nCount * nEntrySize;
     if (!bOverflow && nOffset <= m_nFileSize && nBytes <= m_nFileSize - nOffset) return "";
-    const std::string strEnd = bOverflow || nOffset > UINT64_MAX - nBytes ? "beyond any file"
-                                                                           : "at byte " + std::to_string(nOffset + nBytes);
+    const std::string strEnd =
+        bOverflow || nOffset > UINT64_MAX - nBytes ? "beyond any file" : "at byte " + std::to_string(nOffset + nBytes);
     return Damaged(strWhatEnds + " " + strEnd + ", past the end of its " + std::to_string(m_nFileSize) + " bytes");
   }
 
-  std::string Damaged(const std::string &strWhy) const { return std::string("a damaged ") + m_pszKind + " (" + strWhy + ")"; }
+  std::string Damaged(const std::string &strWhy) const {
+    return std::string("a damaged ") + m_pszKind + " (" + strWhy + ")";
+  }
 
   // Reads sizeof value bytes at nOffset; false when the file ends first.
   template <typename T>

@@ -59,7 +59,7 @@ std::string CheckExtents(FileExtent &file, const OwnEhdr &ehdr) {
       bLoadable = true;
       if (phdr.p_filesz > phdr.p_memsz) return file.Damaged("a segment larger in the file than in memory");
     }
-    strWhy = file.Check"segment " + std::to_string(i) + " ends", phdr.p_offset, 1, phdr.p_filesz);
+    strWhy = file.Check("segment " + std::to_string(i) + " ends", phdr.p_offset, 1, phdr.p_filesz);
     if (!strWhy.empty()) return strWhy;
   }
   if (!bLoadable) return "not a shared library (nothing to load)";
@@ -81,7 +81,7 @@ std::string CheckExtents(FileExtent &file, const OwnEhdr &ehdr) {
     OwnShdr shdr;
     if (!file.Read(ehdr.e_shoff + i * sizeof shdr, shdr)) return file.Damaged("unreadable section headers");
     if (shdr.sh_type == SHT_NOBITS || shdr.sh_type == SHT_NULL) continue;
-    strWhy = file.Check"section " + std::to_string(i) + " ends", shdr.sh_offset, 1, shdr.sh_size);
+    strWhy = file.Check("section " + std::to_string(i) + " ends", shdr.sh_offset, 1, shdr.sh_size);
     if (!strWhy.empty()) return strWhy;
   }
   return "";

@@ -94,8 +94,8 @@ void WriteBacktrace(uintptr_t nPc, uintptr_t nFrame, uintptr_t nStack) {
   FixedText first(szLine, sizeof szLine);
   AddFrame(first, nPc);
   WriteAll(first);
-  for (int i = 0; i < kMaxFrames && nFrame >= nLow && nFrame + 2 * sizeof(uintptr_t) <= nHigh &&
-                  nFrame % sizeof(uintptr_t) == 0;
+  for (int i = 0;
+       i < kMaxFrames && nFrame >= nLow && nFrame + 2 * sizeof(uintptr_t) <= nHigh && nFrame % sizeof(uintptr_t) == 0;
        ++i) {
     const uintptr_t *pFrame = reinterpret_cast<const uintptr_t *>(nFrame);
     if (CodeModule(pFrame[1]) == NULL) break;
