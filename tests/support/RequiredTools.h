@@ -34,10 +34,10 @@ inline bool ToolsRequired() {
 
 // In a test's body: the tools of pszNames are there, or the test fails
 // (ZR_REQUIRE_TOOLS=1) or skips, naming those missing.
-#define ZR_REQUIRE_TOOLS(pszNames)                                                                    \
-  do {                                                                                                \
-    const std::string strMissing_ = ::zrtest::MissingTools(pszNames);                                 \
-    if (!strMissing_.empty() && ::zrtest::ToolsRequired())                                            \
-      FAIL() << "not installed: " << strMissing_ << " (scripts/setup.sh installs it)";                \
+#define ZR_REQUIRE_TOOLS(pszNames)                                                                                   \
+  do {                                                                                                               \
+    const std::string strMissing_ = ::zrtest::MissingTools(pszNames);                                                \
+    if (!strMissing_.empty() && ::zrtest::ToolsRequired())                                                           \
+      FAIL() << "not installed: " << strMissing_ << " (scripts/setup.sh installs it)";                               \
     if (!strMissing_.empty()) GTEST_SKIP() << "not installed: " << strMissing_ << " (scripts/setup.sh installs it)"; \
   } while (0)
