@@ -24,25 +24,28 @@ TEST(VarnelFaultyPlugin, ACrashNamesTheRunningCallShowsABacktraceAndExitsFour) {
   struct Case {
     const char *pszFault;
     std::string strArgs;
-    const char *pszLine;  // the report's first line, after "varnel: crashed with "
+    const char *pszSignal;  // after "varnel: crashed with "
+    const char *pszIn;      // what was running, after the signal's words
   };
   const std::string strSnapshot = "snapshot --out " + varneltest::TempPath(".png") + kFaultyPlugin;
   const std::string strScript = "script " + varneltest::WriteScenario("show 1\nquote 1\n") + kFaultyPlugin;
   const Case cases[] = {
-      {"init-abort", "info ./libzrtest_faulty_plugin.so", "SIGABRT (aborted) in ZR_InitModule\n"},
-      {"info-bus", strSnapshot, "SIGBUS (a bus error at address 0x"},
-      {"show-segv", strSnapshot, "SIGSEGV (an invalid memory access at address 0x0) in ZR_ShowModule (slot 1)\n"},
-      {"paint-segv", strSnapshot,
-       "SIGSEGV (an invalid memory access at address 0x0) in WM_PAINT (0x000F) to window 0x"},
-      {"timer-ill", "run --out " + varneltest::TempPath("_run.png") + kFaultyPlugin,
-       "SIGILL (an illegal instruction) in WM_TIMER (0x0113) to window 0x"},
-      {"refresh-fpe", strScript, "SIGFPE (an arithmetic fault) in ZR_ProcMsg (slot 0)\n"},
+      {"init-abort", "info ./libzrtest_faulty_plugin.so", "SIGABRT (aborted)", " in ZR_InitModule\n"},
+      {"info-bus", strSnapshot, "SIGBUS (a bus error at address 0x", ") in ZR_GetModuleInfo\n"},
+      {"show-segv", strSnapshot, "SIGSEGV (an invalid memory access at address 0x0)", " in ZR_ShowModule (slot 1)\n"},
+      {"paint-segv", strSnapshot, "SIGSEGV (an invalid memory access at address 0x0)",
+       " in WM_PAINT (0x000F) to window 0x"},
+      {"timer-ill", "run --out " + varneltest::TempPath("_run.png") + kFaultyPlugin, "SIGILL (an illegal instruction)",
+       " in WM_TIMER (0x0113) to window 0x"},
+      {"refresh-fpe", strScript, "SIGFPE (an arithmetic fault)", " in ZR_ProcMsg (slot 0)\n"},
   };
   for (const Case &c : cases) {
     const auto run = RunWithFault(c.pszFault, c.strArgs);
     EXPECT_EQ(run.nExit, 4) << c.pszFault << ": " << run.strOutput;
-    EXPECT_NE(run.strOutput.find(std::string("varnel: crashed with ") + c.pszLine), std::string::npos)
-        << c.pszFault << ": " << run.strOutput;
+    const size_t nLine = run.strOutput.find(std::string("varnel: crashed with ") + c.pszSignal);
+    ASSERT_NE(nLine, std::string::npos) << c.pszFault << ": " << run.strOutput;
+    const std::string strLine = run.strOutput.substr(nLine, run.strOutput.find('\n', nLine) + 1 - nLine);
+    EXPECT_NE(strLine.find(c.pszIn), std::string::npos) << c.pszFault << ": " << strLine;
     // The backtrace names the plug-in's frame and ends the report.
     const size_t nTrace = run.strOutput.find("varnel: backtrace:\n");
     EXPECT_NE(nTrace, std::string::npos) << c.pszFault << ": " << run.strOutput;
