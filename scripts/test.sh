@@ -12,6 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+# setup.sh installs every tool a test runs (Xvfb, xdotool, ...): a test that
+# finds one missing fails here, where run by hand it skips.
+export ZR_REQUIRE_TOOLS=1
 
 steps=("$@")
 [ ${#steps[@]} -gt 0 ] || steps=(format default asan i386 win32 conformance)

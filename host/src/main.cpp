@@ -4,8 +4,10 @@
 #include "InfoCommand.h"
 #include "commands/CommandOptions.h"
 #include "commands/Commands.h"
+#include "util/CrashReport.h"
 
 int main(int argc, char **argv) {
+  varnel::InstallCrashReport(varnel::kExitCrashed);
   varnel::CommandArgs args;
   const int nExit = varnel::ParseCommandLine(argc, argv, args, std::cout, std::cerr);
   if (nExit >= 0) {

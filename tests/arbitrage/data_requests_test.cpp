@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "data_fake_host.h"
 #include "module/HostCallbacks.h"
 #include "view/ArbMatrixWnd.h"
@@ -126,8 +128,8 @@ TEST(HostRequestTest, AnswerBytesTheHostLeavesUnwrittenReadAsZero) {
 
 // Only a 32-bit process is sure to be refused four gigabytes; a 64-bit one
 // would be given them.
+#if UINTPTR_MAX == 0xFFFFFFFFu
 TEST(HostRequestTest, SizeThatCannotBeAllocatedCountsAsNoOrders) {
-  if (sizeof(void *) != 4) GTEST_SKIP() << "needs a 32-bit address space";
   FakeDataHost host;
   CArbMatrixWnd view;
   host.SetOrders({{1, 1, "A", "B", 0, 0, 0, 0}});
@@ -138,6 +140,7 @@ TEST(HostRequestTest, SizeThatCannotBeAllocatedCountsAsNoOrders) {
   ASSERT_EQ(2u, host.calls.size());
   ExpectCall(host.calls[1], "", -1, 117, false, 1);
 }
+#endif
 
 TEST(HostRequestTest, WithoutACallbackEveryRequestIsAnsweredWithNothing) {
   ASSERT_EQ(nullptr, HostRequestProc);

@@ -169,8 +169,4 @@ TEST(AbiI386, ExportsAreCdecl) {
 
 }  // namespace
 
-#else
-
-TEST(AbiI386, OnlyOn32BitX86) { GTEST_SKIP() << "the terminal's binary interface is 32-bit x86"; }
-
 #endif

@@ -26,9 +26,8 @@ class TerminalDamageTest : public ::testing::Test {
     std::string strError;
     ASSERT_TRUE(m_pTerminal->Start(strError)) << strError;
     m_pTerminal->MakeSlots(2);
-    if (m_pTerminal->ShowSlot(1) == 0 || m_pTerminal->ShowSlot(2) == 0) {
-      GTEST_SKIP() << "the plug-in shows no views";
-    }
+    ASSERT_NE(m_pTerminal->ShowSlot(1), 0);
+    ASSERT_NE(m_pTerminal->ShowSlot(2), 0);
     m_pTerminal->TakeScreenDamage();
   }
 

@@ -186,6 +186,66 @@ TEST(VarnelCommands, PlugInLoadFailuresSayWhy) {
   }
 }
 
+// A plug-in cut short (a copy broken off) is refused before the loader maps
+// it, which would fault on the pages missing from the file.
+TEST(VarnelCommands, APlugInCutShortIsRefusedInWords) {
+  const std::string strWhole = ReadFile("./ZR_Arbitrage.so");
+  const size_t n = strWhole.size();
+  ASSERT_GT(n, 8192u);
+  const std::pair<size_t, std::string> cases[] = {
+      {0, "an empty file, not a shared library"},
+      {40, "a damaged shared library (its ELF header ends at byte "},
+      {sizeof(void *) == 8 ? 80 : 60, "a damaged shared library (its program headers end at byte "},
+      {1000, "a damaged shared library (segment "},
+      {n / 4, "a damaged shared library ("},
+      {n / 2, "a damaged shared library ("},
+      {n - 1, "a damaged shared library (its section headers end at byte " + std::to_string(n) +
+                  ", past the end of its " + std::to_string(n - 1) + " bytes)"},
+  };
+  const std::string strCut = TempPath(".so");
+  for (const auto &c : cases) {
+    std::ofstream(strCut, std::ios::binary) << strWhole.substr(0, c.first);
+    for (const std::string &strCommand : {"info " + strCut, "snapshot --out a.png --plugin " + strCut}) {
+      const auto run = RunVarnel(strCommand);
+      EXPECT_EQ(run.nExit, 2) << c.first << " bytes: " << run.strOutput;
+      EXPECT_EQ(LineCount(run.strOutput), 1u) << run.strOutput;
+      EXPECT_NE(run.strOutput.find("cannot load " + strCut + ": " + c.second), std::string::npos)
+          << c.first << " bytes: " << run.strOutput;
+    }
+  }
+}
+
+// Without a display, or with one that is set but has no server behind it,
+// one line says which, and the run writes its snapshot instead (a varnel
+// built without the desktop window says that). (Trying the display
+// loads its client libraries, which keep allocations: no leak check here.)
+TEST(VarnelCommands, RunWithoutADisplayFallsBackToTheSnapshot) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display"},
+      {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=", "no display"},
+      {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:8917", "cannot open display :8917"},
+  };
+  for (const auto &c : cases) {
+    const std::string strOut = varneltest::TempPath(".png");
+    std::remove(strOut.c_str());
+    const auto run = varneltest::RunCommand("env " + std::string(c.first) + varneltest::LeakCheckOff() +
+                                            "./varnel run --size 320x200 --out " + strOut);
+    EXPECT_EQ(run.nExit, 0) << c.first << ": " << run.strOutput;
+    EXPECT_EQ(run.strOutput.find('\n'), run.strOutput.size() - 1) << "one line: " << run.strOutput;
+    if (run.strOutput.find("built without the desktop window") == std::string::npos) {
+      EXPECT_NE(run.strOutput.find(c.second), std::string::npos) << c.first << ": " << run.strOutput;
+    }
+    EXPECT_NE(run.strOutput.find("writing a snapshot to " + strOut + " instead"), std::string::npos) << run.strOutput;
+    EXPECT_TRUE(std::ifstream(strOut).good()) << c.first;
+  }
+  // A run that cannot start writes nothing and does not say it will.
+  const auto bad = varneltest::RunCommand("env -u WAYLAND_DISPLAY DISPLAY=:8917" + varneltest::LeakCheckOff() +
+                                          "./varnel run --plugin /nonexistent.so");
+  EXPECT_EQ(bad.nExit, 2) << bad.strOutput;
+  EXPECT_EQ(bad.strOutput.find("writing a snapshot"), std::string::npos) << bad.strOutput;
+  EXPECT_NE(bad.strOutput.find("cannot load /nonexistent.so: no such file"), std::string::npos) << bad.strOutput;
+}
+
 TEST(VarnelCommands, ReplayDrivesTheQuotesOfSnapshotsAndScriptsAndItsBadLinesAreNamed) {
   const std::string strReplay = std::string(ZR_SOURCE_DIR) + "/host/data/sample_replay.csv";
   const std::string strWalk = TempPath("_walk.png"), strReplayed = TempPath("_replay.png");

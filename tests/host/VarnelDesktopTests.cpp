@@ -13,25 +13,13 @@
 
 namespace {
 
-bool HaveXvfb() { return varneltest::RunCommand("command -v Xvfb >/dev/null && command -v xvfb-run").nExit == 0; }
+using varneltest::LeakCheckOff;
 
-// varnel run on a virtual display of its own, with the leak checker off for
-// the display's client libraries, which keep allocations to the end of the
-// process.
-// The environment assignment that turns the leak checker off.
-std::string LeakCheckOff() {
-  const char *pszAsan = std::getenv("ASAN_OPTIONS");
-  return " ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
-}
-
+// varnel run on a virtual display of its own, with the leak checker off.
 varneltest::VarnelRun RunOnXvfb(const std::string &strArgs) {
   return varneltest::RunCommand("env" + LeakCheckOff() + "xvfb-run -a -s '-screen 0 800x600x24' ./varnel run " +
                                 strArgs);
 }
-
-#define SKIP_WITHOUT_DESKTOP(run)                                                    \
-  if ((run).strOutput.find("built without the desktop window") != std::string::npos) \
-  GTEST_SKIP() << "this varnel has no desktop window: " << (run).strOutput
 
 // Reads "N frames" and "over T ticks" of the measurement line.
 bool ReadMeasure(const std::string &strOutput, int &nFrames, int &nTicks) {
@@ -64,13 +52,12 @@ std::vector<COLORREF> PngPixels(const std::string &strPath, int &nWidth, int &nH
 }
 
 TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState) {
-  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+  ZR_REQUIRE_TOOLS("Xvfb xvfb-run");
   const std::string strShown = varneltest::TempPath("_window.png"), strSnapshot = varneltest::TempPath("_snap.png");
   // No quotes move (rate 0) and no order load falls due in the first frames,
   // so the window shows the state right after the first loads.
   const std::string strOptions = " --size 640x400 --rate 0 --orders 6 --seed 3";
   const auto run = RunOnXvfb("--frames 3 --out " + strShown + strOptions);
-  SKIP_WITHOUT_DESKTOP(run);
   ASSERT_EQ(run.nExit, 0) << run.strOutput;
   ASSERT_EQ(varneltest::RunVarnel("snapshot --out " + strSnapshot + strOptions).nExit, 0);
   int nShownWidth = 0, nShownHeight = 0, nSnapWidth = 0, nSnapHeight = 0;
@@ -92,11 +79,10 @@ TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState) {
 // frame per quote tick at most. (Real time passes here: the window runs on
 // a real display for two seconds each.)
 TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange) {
-  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+  ZR_REQUIRE_TOOLS("Xvfb xvfb-run");
   // --out with --measure: the window's picture after the measurement.
   const std::string strShown = varneltest::TempPath(".png");
   const auto still = RunOnXvfb("--size 640x400 --orders 0 --rate 0 --measure 2 --out " + strShown);
-  SKIP_WITHOUT_DESKTOP(still);
   ASSERT_EQ(still.nExit, 0) << still.strOutput;
   int nWidth = 0, nHeight = 0;
   EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty());
@@ -118,10 +104,9 @@ TEST(VarnelDesktop, FramesComeOnlyWhenPixelsChange) {
 // A window larger than the display's usable area is cut to it: the screen
 // takes the size that fits, each pixel still shown twice.
 TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt) {
-  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+  ZR_REQUIRE_TOOLS("Xvfb xvfb-run");
   const std::string strShown = varneltest::TempPath(".png");
   const auto run = RunOnXvfb("--scale 2 --size 640x400 --rate 0 --frames 1 --out " + strShown);
-  SKIP_WITHOUT_DESKTOP(run);
   ASSERT_EQ(run.nExit, 0) << run.strOutput;
   int nWidth = 0, nHeight = 0;
   EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty());
@@ -133,9 +118,7 @@ TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt) {
 // holds what the window showed. (xdotool types the keys; the key's release
 // may find the window gone, which it reports and the test ignores.)
 TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture) {
-  if (!HaveXvfb() || varneltest::RunCommand("command -v xdotool >/dev/null").nExit != 0) {
-    GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs them)";
-  }
+  ZR_REQUIRE_TOOLS("Xvfb xvfb-run xdotool");
   for (const char *pszKey : {"ctrl+q", "ctrl+w"}) {
     const std::string strShown = varneltest::TempPath(std::string("_") + pszKey + ".png");
     std::remove(strShown.c_str());
@@ -145,7 +128,6 @@ TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture) {
                                   pszKey + " 2>/dev/null; wait $p";
     const auto run = varneltest::RunCommand(
         "env" + LeakCheckOff() + "timeout 60 xvfb-run -a -s '-screen 0 800x600x24' sh -c '" + strScript + "'");
-    SKIP_WITHOUT_DESKTOP(run);
     EXPECT_EQ(run.nExit, 0) << pszKey << ": " << run.strOutput;
     int nWidth = 0, nHeight = 0;
     EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty()) << pszKey;
@@ -157,9 +139,7 @@ TEST(VarnelDesktop, CtrlQAndCtrlWQuitAndOutHoldsTheLastPicture) {
 // its command line) is kept in the settings file, and the next run starts
 // from it.
 TEST(VarnelDesktop, WhatARunChangesIsKeptForTheNext) {
-  if (!HaveXvfb() || varneltest::RunCommand("command -v xdotool >/dev/null").nExit != 0) {
-    GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs them)";
-  }
+  ZR_REQUIRE_TOOLS("Xvfb xvfb-run xdotool");
   const std::string strSettings = std::string(std::getenv("XDG_CONFIG_HOME")) + "/varnel/settings.toml";
   std::remove(strSettings.c_str());
   const std::string strScript =
@@ -168,7 +148,6 @@ TEST(VarnelDesktop, WhatARunChangesIsKeptForTheNext) {
       "xdotool windowsize --sync \"$w\" 700 450; xdotool key --window \"$w\" ctrl+q 2>/dev/null; wait $p";
   const auto run = varneltest::RunCommand("env" + LeakCheckOff() +
                                           "timeout 60 xvfb-run -a -s '-screen 0 800x600x24' sh -c '" + strScript + "'");
-  SKIP_WITHOUT_DESKTOP(run);
   ASSERT_EQ(run.nExit, 0) << run.strOutput;
   std::ifstream in(strSettings);
   const std::string strText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -185,36 +164,6 @@ TEST(VarnelDesktop, WhatARunChangesIsKeptForTheNext) {
   EXPECT_EQ(nWidth, 700);
   EXPECT_EQ(nHeight, 450);
   std::remove(strSettings.c_str());
-}
-
-// A display that is set but has no server behind it is no display: one line
-// says which, and the run writes its snapshot instead. (Trying the display
-// loads its client libraries, which keep allocations: no leak check here.)
-TEST(VarnelDesktop, ADisplayWithoutAServerFallsBackToTheSnapshot) {
-  const std::pair<const char *, const char *> cases[] = {
-      {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display"},
-      {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=", "no display"},
-      {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:8917", "cannot open display :8917"},
-  };
-  for (const auto &c : cases) {
-    const std::string strOut = varneltest::TempPath(".png");
-    std::remove(strOut.c_str());
-    const auto run = varneltest::RunCommand("env " + std::string(c.first) + LeakCheckOff() +
-                                            "./varnel run --size 320x200 --out " + strOut);
-    EXPECT_EQ(run.nExit, 0) << c.first << ": " << run.strOutput;
-    EXPECT_EQ(run.strOutput.find('\n'), run.strOutput.size() - 1) << "one line: " << run.strOutput;
-    if (run.strOutput.find("built without the desktop window") == std::string::npos) {
-      EXPECT_NE(run.strOutput.find(c.second), std::string::npos) << c.first << ": " << run.strOutput;
-    }
-    EXPECT_NE(run.strOutput.find("writing a snapshot to " + strOut + " instead"), std::string::npos) << run.strOutput;
-    EXPECT_TRUE(std::ifstream(strOut).good()) << c.first;
-  }
-  // A run that cannot start writes nothing and does not say it will.
-  const auto bad = varneltest::RunCommand("env -u WAYLAND_DISPLAY DISPLAY=:8917" + LeakCheckOff() +
-                                          "./varnel run --plugin /nonexistent.so");
-  EXPECT_EQ(bad.nExit, 2) << bad.strOutput;
-  EXPECT_EQ(bad.strOutput.find("writing a snapshot"), std::string::npos) << bad.strOutput;
-  EXPECT_NE(bad.strOutput.find("cannot load /nonexistent.so: no such file"), std::string::npos) << bad.strOutput;
 }
 
 }  // namespace

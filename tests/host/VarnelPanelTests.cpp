@@ -52,9 +52,8 @@ class PanelTest : public ::testing::Test {
     std::string strError;
     ASSERT_TRUE(m_pTerminal->Start(strError)) << strError;
     m_pDesk = std::make_unique<PanelDesk>(*m_pTerminal, [this] { return PlayNextInput(); });
-    if (m_pTerminal->ShowSlot(1) == 0 || m_pTerminal->ShowSlot(2) == 0) {
-      GTEST_SKIP() << "the plug-in shows no views";
-    }
+    ASSERT_NE(m_pTerminal->ShowSlot(1), 0);
+    ASSERT_NE(m_pTerminal->ShowSlot(2), 0);
   }
 
   void TearDown() override {

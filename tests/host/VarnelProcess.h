@@ -4,12 +4,15 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "support/RequiredTools.h"
 
 namespace varneltest {
 
@@ -31,6 +34,14 @@ inline VarnelRun RunCommand(const std::string &strCommand) {
 }
 
 inline VarnelRun RunVarnel(const std::string &args) { return RunCommand("./varnel " + args); }
+
+// The environment assignment that turns the leak checker off, for runs that
+// try a display: its client libraries keep allocations to the end of the
+// process.
+inline std::string LeakCheckOff() {
+  const char *pszAsan = std::getenv("ASAN_OPTIONS");
+  return " ASAN_OPTIONS=" + std::string(pszAsan ? pszAsan : "") + ":detect_leaks=0 ";
+}
 
 // A file in the test's temporary folder, named after the running test and
 // the test process, so suites of several builds can run side by side.

@@ -1,7 +1,6 @@
 // Scenarios that run the whole product: varnel, the real plug-in, the
 // platform. They check the requests the views make, the links the mouse
-// sends and the pixels on the screen. Before the plug-in shows views they
-// skip, saying so.
+// sends and the pixels on the screen.
 #include <windows.h>
 
 #include <plathost.h>
@@ -27,9 +26,6 @@ varneltest::VarnelRun RunScenario(const std::string &strText) {
   return RunVarnel("script " + WriteScenario(strText) + kOptions);
 }
 
-#define SKIP_WITHOUT_VIEWS(run) \
-  if ((run).nExit == 3) GTEST_SKIP() << "the plug-in shows no views yet: " << (run).strOutput
-
 COLORREF PixelOfPng(const std::string &strPath, int x, int y) {
   HBITMAP hBitmap = PlatLoadPngBitmap(strPath.c_str());
   if (hBitmap == NULL) return CLR_INVALID;
@@ -51,7 +47,6 @@ TEST(VarnelScenario, ViewsRequestTheirDataAtShowQuoteReloadAndEveryThreeSeconds)
       "reload 4\nexpect requests 116 104*4 116 104*4\n"
       "advance 2999\nexpect requests none\n"
       "advance 1\nexpect requests 117*4\n");
-  SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
 }
 
@@ -63,7 +58,6 @@ TEST(VarnelScenario, OrderButtonsSendTheirLinksOnlyForOrdersInTheRightState) {
       "move 1200 70 @1\nclick 1200 70 @1\nexpect link none      # order 119 is cancelled\n"
       "advance 1000\n"
       "move 1160 30 @1\nclick 1160 30 @1\nexpect link none      # beside the buttons\n");
-  SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
 }
 
@@ -74,7 +68,6 @@ TEST(VarnelScenario, ALinkTheBookRefusesIsLoggedWithItsReason) {
       "show 1\nshow 2\n"
       "move 1200 30 @1\nclick 1200 30 @1\nexpect link tlfinish_122\n"
       "advance 1000\nclick 1200 30 @1\nexpect link tlfinish_122\n");
-  SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
   EXPECT_NE(run.strOutput.find("link tlfinish_122: refused, "), std::string::npos) << run.strOutput;
   EXPECT_EQ(run.strOutput.find("link tlfinish_122: refused", run.strOutput.find("refused") + 1), std::string::npos)
@@ -97,7 +90,6 @@ TEST(VarnelScenario, CornerDoubleClickMenuAndPairLinks) {
       "menu none\nrclick 250 100 @1\nexpect link none\n"
       "advance 1000\n"
       "menu 32771\nrclick 250 100 @1\nexpect link tloverlap_30#vx2503_30#vx2501\n");
-  SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 0) << run.strOutput;
 }
 
@@ -109,14 +101,12 @@ TEST(VarnelScenario, TheScenariosShippedForBugReportsPass) {
     const std::string strScenario = std::string(ZR_SOURCE_DIR) + "/host/scenarios/" + pszName + ".scn";
     const auto run = varneltest::RunCommand("cd " + ::testing::TempDir() + " && " + szCwd + "/varnel script " +
                                             strScenario + " --plugin " + szCwd + "/ZR_Arbitrage.so" + kOptions);
-    SKIP_WITHOUT_VIEWS(run);
     EXPECT_EQ(run.nExit, 0) << pszName << ": " << run.strOutput;
   }
 }
 
 TEST(VarnelScenario, AFailedExpectationNamesItsLineAndWhatCame) {
   const auto run = RunScenario("show 1\nexpect requests 116 104*4 117*2\n");
-  SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 1);
   EXPECT_NE(run.strOutput.find(":2: expected requests 116 104*4 117*2, got 116 104*5 117*2"), std::string::npos)
       << run.strOutput;
@@ -136,7 +126,6 @@ TEST(VarnelScenario, ExpectationsThatCannotHoldFailAtTheirLine) {
   };
   for (const auto &c : cases) {
     const auto run = RunScenario(c.first);
-    SKIP_WITHOUT_VIEWS(run);
     EXPECT_EQ(run.nExit, 1) << c.first << run.strOutput;
     EXPECT_NE(run.strOutput.find(c.second), std::string::npos) << c.first << run.strOutput;
   }
@@ -147,7 +136,6 @@ TEST(VarnelScenario, ExpectationsThatCannotHoldFailAtTheirLine) {
 TEST(VarnelScenario, ADayOfScenarioTimeKeepsTheRequestRecordBounded) {
   const auto run = RunVarnel("script " + WriteScenario("show 1\nadvance 86400s\nexpect requests 117*2\n") +
                              " --rate 2 --orders 6 --seed 1");
-  SKIP_WITHOUT_VIEWS(run);
   EXPECT_EQ(run.nExit, 1);
   EXPECT_NE(run.strOutput.find(":3: more than 100000 requests since the last expect requests"), std::string::npos)
       << run.strOutput;
@@ -157,7 +145,6 @@ TEST(VarnelScenario, ClickedOrderRowIsHighlightedOnTheScreen) {
   const std::string strBefore = TempPath("_before.png"), strAfter = TempPath("_after.png");
   const auto run = RunScenario("show 1\nshow 2\nsnapshot " + strBefore +
                                "\nmove 600 30 @1\nclick 600 30 @1\nsnapshot " + strAfter + "\n");
-  SKIP_WITHOUT_VIEWS(run);
   ASSERT_EQ(run.nExit, 0) << run.strOutput;
   // The dark scheme's selection colour fills the row; the background before.
   EXPECT_EQ(PixelOfPng(strBefore, 540, 35), RGB(0, 0, 0));

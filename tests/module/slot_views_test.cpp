@@ -120,7 +120,6 @@ TEST_F(SlotViews, ShowWithoutAUsableSlotWindowFailsAndLeavesTheSlotFree) {
 TEST_F(SlotViews, RefreshMessageReloadsTheListOnlyForWParamOne) {
   ShowInNewSlot(2);
   EXPECT_EQ(m_terminal.ProcMsg(kRefresh, 1, 0, 2), 1);
-  if (m_terminal.Requests().empty()) GTEST_SKIP() << "the view does not handle message 3033 yet";
   EXPECT_EQ(m_terminal.RequestCodes(), kFullReload);
   const std::pair<WPARAM, std::vector<int>> cases[] = {{0, kQuotesOnly}, {2, kQuotesOnly}, {1, kFullReload}};
   for (const auto &c : cases) {
@@ -135,7 +134,6 @@ TEST_F(SlotViews, OrdersReloadEveryThreeSecondsOfPlatformClockWhileTheViewHasAWi
   m_terminal.AdvanceClock(2999);
   EXPECT_TRUE(m_terminal.Requests().empty());
   m_terminal.AdvanceClock(1);
-  if (m_terminal.Requests().empty()) GTEST_SKIP() << "the view does not start its refresh timer yet";
   EXPECT_EQ(m_terminal.RequestCodes(), kOrderLoad);
   m_terminal.ClearRecords();
   m_terminal.AdvanceClock(3000);

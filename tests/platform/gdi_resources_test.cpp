@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RequiredTools.h"
 #include "support/pixels.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string Shell(const std::string &command) {
 }
 
 TEST(GdiResources, ImageMagickReadsThirtyTwoSquareSixteenColourImages) {
-  if (Shell("command -v identify").empty()) GTEST_SKIP() << "ImageMagick's identify is not installed";
+  ZR_REQUIRE_TOOLS("identify");
   for (const char *name : {"arrow_up.ico", "arrow_down.ico", "order_button.cur"})
     EXPECT_EQ(Shell("identify -format '%w %h %z' '" + kResDir + name + "'"), "32 32 4") << name;
 }
@@ -46,7 +47,7 @@ class GdiModuleResources : public ::testing::Test {
  protected:
   void SetUp() override {
     m_module = LoadLibraryA("ZR_Arbitrage.so");
-    if (!m_module) GTEST_SKIP() << "the plug-in is not built beside the tests";
+    ASSERT_NE(m_module, nullptr) << "the plug-in is not built beside the tests";
   }
   void TearDown() override {
     if (m_module) FreeLibrary(m_module);

@@ -84,7 +84,8 @@ enum ExitCode : int {
   kExitDone = 0,
   kExitFailed = 1,    // an expectation failed, or an output could not be written
   kExitBadInput = 2,  // bad arguments, or an input file missing, unreadable or malformed
-  kExitNoView = 3,    // script: the plug-in showed no view where asked
+  kExitNoView = 3,    // the plug-in showed no view where asked (snapshot, script, run without a display)
+  kExitCrashed = 4,   // the process crashed (a fatal signal, an unhandled exception), most often in the plug-in
 };
 
 // Parses argv (argv[0] is the program). Returns -1 when the command should

@@ -36,6 +36,21 @@ TerminalOptions MakeTerminalOptions(const CommandArgs &args) {
   return options;
 }
 
+uint32_t ShowEverySlot(Terminal &terminal, int nSlots) {
+  terminal.MakeSlots(nSlots);
+  uint32_t nFirstBlank = 0;
+  for (int nSlot = 1; nSlot <= nSlots; ++nSlot) {
+    if (terminal.ShowSlot(static_cast<uint32_t>(nSlot)) == 0 && nFirstBlank == 0) {
+      nFirstBlank = static_cast<uint32_t>(nSlot);
+    }
+  }
+  return nFirstBlank;
+}
+
+std::string NoViewWords(uint32_t nSlot) {
+  return "the plug-in shows no view in slot " + std::to_string(nSlot) + " (ZR_ShowModule returned 0)";
+}
+
 std::string DefaultPluginPath() {
   char szPath[4096] = {};
   const DWORD nLength = GetModuleFileNameA(NULL, szPath, sizeof szPath);

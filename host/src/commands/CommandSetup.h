@@ -15,6 +15,12 @@ namespace varnel {
 // beside varnel.
 TerminalOptions MakeTerminalOptions(const CommandArgs &args);
 
+// Makes slots 1 to nSlots and shows the view in each. Returns the first
+// slot whose ZR_ShowModule returned 0, or 0 when every view was shown.
+uint32_t ShowEverySlot(Terminal &terminal, int nSlots);
+// The words for a slot whose ZR_ShowModule returned 0.
+std::string NoViewWords(uint32_t nSlot);
+
 // The plug-in built beside the running varnel.
 std::string DefaultPluginPath();
 

@@ -10,7 +10,8 @@
 namespace varnel {
 
 // varnel snapshot --out FILE.png [options]: slots 1 to --slots shown, then
-// kSnapshotAdvanceMs on the platform clock, the screen saved.
+// kSnapshotAdvanceMs on the platform clock, the screen saved. Exit code 3,
+// after the picture: a slot showed no view.
 int RunSnapshotCommand(const CommandArgs &args, std::ostream &out, std::ostream &err);
 
 // varnel script FILE [options]. Exit code 3: the plug-in showed no view
@@ -18,7 +19,8 @@ int RunSnapshotCommand(const CommandArgs &args, std::ostream &out, std::ostream 
 int RunScriptCommand(const CommandArgs &args, std::ostream &out, std::ostream &err);
 
 // varnel run [PLUGIN] [options]. Without a display: one line saying so, and
-// a snapshot instead (--out, or varnel-run.png in the current directory).
+// a snapshot instead (--out, or varnel-run.png in the current directory),
+// with exit code 3 when a slot showed no view.
 int RunDesktopCommand(const CommandArgs &args, std::ostream &out, std::ostream &err);
 
 // The snapshot's fixed course: slots 1 to --slots shown, then this long on the

@@ -149,13 +149,6 @@ double Percentile(const std::vector<double> &sorted, int nPercent) {
   return sorted[nAt];
 }
 
-void ShowSlots(Terminal &terminal, int nSlots) {
-  terminal.MakeSlots(nSlots);
-  for (int nSlot = 1; nSlot <= nSlots; ++nSlot) {
-    terminal.ShowSlot(static_cast<uint32_t>(nSlot));
-  }
-}
-
 // Runs the desktop for the measured span and reports, in one line, the
 // frames it presented and the CPU the whole process used (user and system
 // time of all its threads, the display libraries' included) per second of
@@ -203,11 +196,15 @@ int WriteFallbackSnapshot(const CommandArgs &args, const std::string &strReason,
     return kExitBadInput;
   }
   out << "varnel run: " << strReason << "; writing a snapshot to " << strOut << " instead\n";
-  ShowSlots(terminal, args.nSlots);
+  const uint32_t nBlank = ShowEverySlot(terminal, args.nSlots);
   terminal.Advance(kSnapshotAdvanceMs);
   if (!terminal.SaveScreenPng(strOut, strError)) {
     err << "varnel run: " << strError << "\n";
     return kExitFailed;
+  }
+  if (nBlank != 0) {
+    err << "varnel run: " << NoViewWords(nBlank) << "\n";
+    return kExitNoView;
   }
   return kExitDone;
 }
@@ -267,7 +264,7 @@ int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostr
   }
   DesktopTerminal port(terminal);
   port.Attach(pDesktop.get());
-  ShowSlots(terminal, args.nSlots);
+  ShowEverySlot(terminal, args.nSlots);
   if (args.nMeasureSeconds > 0) {
     const bool bOpen = Measure(*pDesktop, port, args, out);
     if (!args.strOut.empty()) return SavePresented(*pDesktop, args.strOut, err);

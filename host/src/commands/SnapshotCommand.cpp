@@ -19,18 +19,17 @@ int RunSnapshotCommand(const CommandArgs &argsGiven, std::ostream &out, std::ost
     err << "varnel snapshot: " << strError << "\n";
     return kExitBadInput;
   }
-  bool bShown = true;
-  terminal.MakeSlots(args.nSlots);
-  for (int nSlot = 1; nSlot <= args.nSlots; ++nSlot) {
-    bShown = terminal.ShowSlot(static_cast<uint32_t>(nSlot)) != 0 && bShown;
-  }
+  const uint32_t nBlank = ShowEverySlot(terminal, args.nSlots);
   terminal.Advance(kSnapshotAdvanceMs);
   if (!terminal.SaveScreenPng(args.strOut, strError)) {
     err << "varnel snapshot: " << strError << "\n";
     return kExitFailed;
   }
-  out << "varnel: wrote " << args.strOut << " (" << terminal.Width() << "x" << terminal.Height() << ")"
-      << (bShown ? "" : "; the plug-in showed no view") << "\n";
+  out << "varnel: wrote " << args.strOut << " (" << terminal.Width() << "x" << terminal.Height() << ")\n";
+  if (nBlank != 0) {
+    err << "varnel snapshot: " << NoViewWords(nBlank) << "\n";
+    return kExitNoView;
+  }
   return kExitDone;
 }
 

@@ -9,6 +9,7 @@
 #include "market/ContractLists.h"
 #include "terminal/SlotLayout.h"
 #include "terminal/ViewNeeds.h"
+#include "util/CallMarker.h"
 #include "util/EchoText.h"
 #include "util/LibraryCheck.h"
 #include "util/PixelsPng.h"
@@ -346,7 +347,7 @@ int Terminal::Pump() {
   MSG msg;
   while (nCount < kMaxMessagesPerPump && PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMarked(msg);
     ++nCount;
   }
   while (m_pSession && m_pSession->HasPanelRequest()) {
@@ -414,7 +415,7 @@ int Terminal::PumpExceptPaint() {
   while (nCount < kMaxMessagesPerPump && (PeekMessageA(&msg, NULL, 0, WM_PAINT - 1, PM_REMOVE) ||
                                           PeekMessageA(&msg, NULL, WM_PAINT + 1, 0xFFFFFFFF, PM_REMOVE))) {
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMarked(msg);
     ++nCount;
   }
   return nCount;

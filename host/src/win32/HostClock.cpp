@@ -12,6 +12,7 @@
 #include "ImportRedirect.h"
 #include "RealTime.h"
 #include "TextRectRecorder.h"
+#include "util/CallMarker.h"
 
 #include <algorithm>
 #include <cstring>
@@ -134,7 +135,7 @@ void PlatAdvanceClock(DWORD milliseconds) {
     MSG msg;
     while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
       TranslateMessage(&msg);
-      DispatchMessageA(&msg);
+      varnel::DispatchMarked(msg);
     }
     const DWORD dwElapsed = GetTickCount() - dwStart;
     if (dwElapsed >= milliseconds) return;

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "PixelBitmap.h"
+#include "util/CallMarker.h"
 
 namespace varnel {
 
@@ -62,7 +63,7 @@ class Win32Desktop : public Desktop {
         m_bClosed = true;
       } else if (!TakeKey(msg, port)) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMarked(msg);
       }
     }
     port.Idle();
