@@ -30,8 +30,9 @@ TEST(CallMarker, NamesTheRunningCallsInnermostFirstAndForgetsThemAtTheirEnd) {
       const CallMarker paint(WM_PAINT, reinterpret_cast<HWND>(0x2a));
       {
         const CallMarker other(0x7E9, reinterpret_cast<HWND>(0x10010));
-        EXPECT_EQ(Running(), "message (0x07E9) to window 0x10010, in WM_PAINT (0x000F) to window 0x2A, in "
-                             "ZR_ShowModule (slot 2)");
+        EXPECT_EQ(Running(),
+                  "message (0x07E9) to window 0x10010, in WM_PAINT (0x000F) to window 0x2A, in "
+                  "ZR_ShowModule (slot 2)");
       }
       EXPECT_EQ(Running(), "WM_PAINT (0x000F) to window 0x2A, in ZR_ShowModule (slot 2)");
     }

@@ -32,6 +32,10 @@ const char kSongTi[] = "\xCB\xCE\xCC\xE5";                 // 宋体
 const char kYaHei[] = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA";  // 微软雅黑
 const char kClose[] = "\xC6\xBD\xB2\xD6";                  // 平仓
 const char kCancel[] = "\xB3\xB7\xCF\xFA";                 // 撤销
+// Where the whole label does not fit its button, the view shows its first
+// character.
+const char kCloseShort[] = "\xC6\xBD";   // 平
+const char kCancelShort[] = "\xB3\xB7";  // 撤
 
 struct DrawnText {
   std::string strText;
@@ -99,9 +103,9 @@ void ExpectTheListReads(HWND hWndView, const std::string &strCase) {
   for (const DrawnText &text : texts) {
     if (text.rc.left < nListLeft) continue;  // the matrix
     ++nListTexts;
-    if (text.strText == kClose) {
+    if (text.strText == kClose || text.strText == kCloseShort) {
       closes.push_back(&text);
-    } else if (text.strText == kCancel) {
+    } else if (text.strText == kCancel || text.strText == kCancelShort) {
       cancels.push_back(&text);
     } else {
       EXPECT_LE(text.nExtent + 2, text.rc.right - text.rc.left) << strCase << ": " << Describe(text);
@@ -113,6 +117,8 @@ void ExpectTheListReads(HWND hWndView, const std::string &strCase) {
   for (size_t i = 0; i < closes.size(); ++i) {
     const DrawnText &close = *closes[i], &cancel = *cancels[i];
     ASSERT_EQ(close.rc.top, cancel.rc.top) << strCase;
+    EXPECT_LE(close.nExtent, close.rc.right - close.rc.left) << strCase << ": " << Describe(close);
+    EXPECT_LE(cancel.nExtent, cancel.rc.right - cancel.rc.left) << strCase << ": " << Describe(cancel);
     EXPECT_GT(close.rc.left, nButtonsLeft) << strCase << ": " << Describe(close);
     EXPECT_LE(close.rc.left + close.nExtent, cancel.rc.left) << strCase << ": " << Describe(close);
     EXPECT_GE(cancel.rc.right - cancel.nExtent, close.rc.right) << strCase << ": " << Describe(cancel);
