@@ -1,12 +1,13 @@
-#include <text_rects.h>
+#include "support/text_rects.h"
 
+#include "util/TextRectRecorder.h"
 #include "win32/ImportRedirect.h"
 
 namespace zrtest {
 namespace {
 
 typedef int(WINAPI *DrawTextAFunc)(HDC, LPCSTR, int, LPRECT, UINT);
-std::vector<RECT> *g_pRects = nullptr;
+std::vector<std::string> *g_pCalls = nullptr;
 
 DrawTextAFunc SystemDrawTextA() {
   return reinterpret_cast<DrawTextAFunc>(
@@ -14,7 +15,8 @@ DrawTextAFunc SystemDrawTextA() {
 }
 
 int WINAPI RecordingDrawTextA(HDC hdc, LPCSTR psz, int n, LPRECT prc, UINT fmt) {
-  if (g_pRects != nullptr && prc != nullptr && !(fmt & DT_CALCRECT)) g_pRects->push_back(*prc);
+  if (g_pCalls != nullptr && prc != nullptr && !(fmt & DT_CALCRECT))
+    g_pCalls->push_back(varnel::DescribeTextCall(hdc, psz, n, *prc, fmt));
   return SystemDrawTextA()(hdc, psz, n, prc, fmt);
 }
 
@@ -22,17 +24,17 @@ int WINAPI RecordingDrawTextA(HDC hdc, LPCSTR psz, int n, LPRECT prc, UINT fmt) 
 
 // The terminal stand-in's own import redirection points the module's
 // DrawTextA imports at the recorder and back.
-BOOL RecordTextRects(HMODULE hModule, std::vector<RECT> *pRects) {
+BOOL RecordTextRects(HMODULE hModule, std::vector<std::string> *pCalls) {
   const DrawTextAFunc pfnSystem = SystemDrawTextA();
   if (hModule == NULL || pfnSystem == nullptr) return FALSE;
-  if (pRects != nullptr) {
+  if (pCalls != nullptr) {
     varnel::RedirectImport(hModule, reinterpret_cast<const void *>(pfnSystem),
                            reinterpret_cast<const void *>(&RecordingDrawTextA));
   } else {
     varnel::RedirectImport(hModule, reinterpret_cast<const void *>(&RecordingDrawTextA),
                            reinterpret_cast<const void *>(pfnSystem));
   }
-  g_pRects = pRects;
+  g_pCalls = pCalls;
   return TRUE;
 }
 

@@ -11,7 +11,7 @@
 
 #include "ImportRedirect.h"
 #include "RealTime.h"
-#include "TextRectRecorder.h"
+#include "util/TextRectRecorder.h"
 
 #include <algorithm>
 #include <cstring>

@@ -119,6 +119,17 @@ PLATAPI void PlatFailNth(PLATFAULTKIND kind, LONG nth, BOOL bStayFailed);
 // the library was loaded), failed ones included.
 PLATAPI LONG PlatFaultCalls(PLATFAULTKIND kind);
 
+// ---- text, for checking what is drawn ----
+
+// Called by DrawTextA for each call with a rectangle that is not
+// DT_CALCRECT, before it draws, with the call's own arguments and the window whose BeginPaint is
+// the innermost one open (NULL when none), so that a host can tell where a
+// memory DC drawn during a paint reaches the screen. One hook per process;
+// NULL removes it.
+typedef void (*PLATTEXTHOOK)(void *context, HDC hdc, LPCSTR lpchText, int cchText, const RECT *lprc, UINT format,
+                             HWND hPainting);
+PLATAPI void PlatSetTextHook(PLATTEXTHOOK hook, void *context);
+
 #ifdef __cplusplus
 }
 #endif

@@ -7,7 +7,10 @@
 // Every window draws on its own surface, so a DC of a CS_PARENTDC class
 // (which on Windows borrows the parent's DC, clipped to the child) is here
 // the child's own DC: the pixels that reach the screen are the same.
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "user/internals.h"
 #include "user/screen_damage.h"
@@ -23,6 +26,12 @@ namespace {
 std::set<HDC> &WindowDCs() {
   static std::set<HDC> dcs;
   return dcs;
+}
+
+// The windows between BeginPaint and EndPaint, innermost last.
+std::vector<HWND> &OpenPaints() {
+  static std::vector<HWND> open;
+  return open;
 }
 
 HDC MakeDC(Wnd *w, const RECT &clip) {
@@ -194,6 +203,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   if (hdc == nullptr) return nullptr;
   lpPaint->hdc = hdc;
   lpPaint->rcPaint = paint;
+  OpenPaints().push_back(hWnd);
   if (erase)
     lpPaint->fErase = SendTo(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
   else
@@ -203,9 +213,14 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
 
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT *lpPaint) {
   if (lpPaint == nullptr) return FALSE;
+  std::vector<HWND> &open = OpenPaints();
+  const auto it = std::find(open.rbegin(), open.rend(), hWnd);
+  if (it != open.rend()) open.erase(std::next(it).base());
   FreeDC(lpPaint->hdc);
   return TRUE;
 }
+
+HWND plat::InnermostPaint() { return OpenPaints().empty() ? nullptr : OpenPaints().back(); }
 
 namespace {
 SurfacePtr DesktopSurfacePtr() {
