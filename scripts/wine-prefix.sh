@@ -39,6 +39,17 @@ zr_wine_faces() {
   for name in "Courier New" Courier Consolas "Lucida Console"; do echo "$name=DejaVu Sans Mono"; done
 }
 
+# Wine takes each face's smoothing from fontconfig, whatever the registry
+# says: the system's configuration with smoothing off, so that a face with
+# bitmap strikes (AR PL UMing CN at 11 to 16 pixels) is drawn from them.
+zr_wine_fontconfig() {
+  printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>\n'
+  printf '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>\n'
+  printf '  <match target="font"><edit name="antialias" mode="assign"><bool>false</bool></edit></match>\n'
+  printf '  <match target="font"><edit name="embeddedbitmap" mode="assign"><bool>true</bool></edit></match>\n'
+  printf '</fontconfig>\n'
+}
+
 zr_wine() { "$zr_wine_root/scripts/wine-run.sh" "$@"; }
 
 # The registry file of the prefix's settings, UTF-8 on stdout.
@@ -49,6 +60,9 @@ zr_wine_reg_text() {
   while IFS= read -r line; do
     printf '"%s"="%s"\r\n' "${line%%=*}" "${line#*=}"
   done < <(zr_wine_faces)
+  # Text in whole pixels, as the stand-in draws it (and GDI draws the
+  # bitmap strikes of the Chinese faces at their sizes): no smoothing.
+  printf '\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"FontSmoothing"="0"\r\n'
   if [ -n "$desktop" ]; then
     printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\r\n"Desktop"="Default"\r\n'
     printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\r\n"Default"="%s"\r\n' "$desktop"
@@ -119,6 +133,8 @@ zr_wine_prefix_start() {
   if [ -n "$xvfb" ] || [ -z "${DISPLAY:-}" ]; then zr_wine_start_xvfb "$screen" || return 1; fi
   zr_wine_own_prefix=$(mktemp -d /tmp/zr-wine.XXXXXX) || return 1
   export WINEPREFIX=$zr_wine_own_prefix
+  zr_wine_fontconfig >"$WINEPREFIX/fonts.conf" || return 1
+  export FONTCONFIG_FILE=$WINEPREFIX/fonts.conf
   zr_wine wineboot -i >/dev/null 2>&1
   zr_wine_register "$desktop" || return 1
   # Saves the registry; the next program starts a server that reads it.

@@ -19,7 +19,6 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # One virtual desktop for every program of the prefix: windows are not X
 # top-level windows, so none waits for a window manager that Xvfb lacks.
 zr_wine_prefix_start --xvfb --desktop 1600x1200
-prefix=$WINEPREFIX
 
 status=0
 # varnel.exe's tests write their pictures here: none left from a run before.
@@ -27,8 +26,10 @@ rm -f build/win32/varnel-pictures/*.png build/win32/varnel-pictures/*.text
 ctest --preset win32 -j 6 "$@" || status=1
 
 # Whole views of the same answers, drawn by both builds: identical outside
-# text.
-pictures="$prefix/pictures"
+# text, the same text drawn, and ink where it is (kept in
+# build/win32/picture-check to look at).
+pictures=$PWD/build/win32/picture-check
+rm -rf "$pictures"
 mkdir -p "$pictures/linux" "$pictures/windows"
 (cd build/default/bin && ZR_PICTURE_DIR="$pictures/linux" ./module_tests --gtest_filter='ViewGolden.*' >/dev/null) || status=1
 (cd build/win32/bin && ZR_PICTURE_DIR="$pictures/windows" ../../../scripts/wine-run.sh module_tests.exe \
@@ -42,7 +43,7 @@ python3 scripts/picture-check.py "$pictures/linux" "$pictures/windows" || status
 if [ $# -eq 0 ] || [ -n "$(ls build/win32/varnel-pictures/*.png 2>/dev/null)" ]; then
   mkdir -p "$pictures/varnel-linux"
   root=$PWD bin=$PWD/build/default/bin
-  (cd "$pictures/varnel-linux" && export XDG_CONFIG_HOME="$pictures/config" &&
+  (cd "$pictures/varnel-linux" && export XDG_CONFIG_HOME="$pictures/config" VARNEL_TEXT_RECTS=1 &&
     for scenario in requests links; do
       "$bin/varnel" script "$root/host/scenarios/$scenario.scn" --plugin "$bin/ZR_Arbitrage.so" \
         --rate 0 --orders 8 --seed 1 >/dev/null || exit 1

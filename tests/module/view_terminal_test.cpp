@@ -130,6 +130,13 @@ class ViewGolden : public ViewThroughTerminal {
   }
   void ExpectGolden(HWND hView, const std::string &strName) {
     m_terminal.Pump();
+    if (m_pszPictures != nullptr) {
+      // The text of the picture is that of one whole paint.
+      m_textCalls.clear();
+      ::InvalidateRect(hView, NULL, TRUE);
+      ::UpdateWindow(hView);
+      m_terminal.Pump();
+    }
     Snapshot shot = TestTerminal::Capture(hView);
     zrtest::Canvas canvas(shot.Width(), shot.Height());
     shot.CopyTo(canvas);

@@ -10,7 +10,7 @@
 namespace zrtest {
 namespace {
 
-void RecordingHook(void *pContext, HDC hdc, LPCSTR psz, int cch, const RECT *prc, UINT fmt, HWND) {
+void RecordingHook(void *pContext, HDC hdc, LPCSTR psz, int cch, const RECT *prc, UINT fmt) {
   static_cast<std::vector<std::string> *>(pContext)->push_back(varnel::DescribeTextCall(hdc, psz, cch, *prc, fmt));
 }
 
@@ -18,7 +18,7 @@ void RecordingHook(void *pContext, HDC hdc, LPCSTR psz, int cch, const RECT *prc
 
 BOOL RecordTextRects(HMODULE hModule, std::vector<std::string> *pCalls) {
   if (hModule == NULL) return FALSE;
-  PlatSetTextHook(pCalls != nullptr ? &RecordingHook : nullptr, pCalls);
+  PlatSetTextHooks(pCalls != nullptr ? &RecordingHook : nullptr, nullptr, pCalls);
   return TRUE;
 }
 

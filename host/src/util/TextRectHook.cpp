@@ -1,5 +1,6 @@
-// The Linux side of the text record: the platform's text hook, which sees
-// every DrawTextA of the process, varnel's and the plug-in's.
+// The Linux side of the text record: the platform's text and paint hooks,
+// which see every DrawTextA and paint of the process, varnel's and the
+// plug-in's.
 #include <plathost.h>
 
 #include "util/TextRectRecorder.h"
@@ -8,14 +9,18 @@ namespace varnel {
 
 namespace {
 
-void RecordingHook(void *, HDC hdc, LPCSTR psz, int cch, const RECT *prc, UINT nFormat, HWND hPainting) {
-  RecordTextCall(hdc, hPainting, psz, cch, *prc, nFormat);
+void RecordingText(void *, HDC hdc, LPCSTR psz, int cch, const RECT *prc, UINT nFormat) {
+  RecordTextCall(hdc, psz, cch, *prc, nFormat);
+}
+
+void RecordingPaint(void *, HWND hWnd, const PAINTSTRUCT *pPaint, BOOL bBegin) {
+  NoteTextPaint(hWnd, pPaint->rcPaint, bBegin != FALSE);
 }
 
 }  // namespace
 
 void RecordTextRectsOf(HMODULE) {
-  if (TextRectsAsked()) PlatSetTextHook(&RecordingHook, nullptr);
+  if (TextRectsAsked()) PlatSetTextHooks(&RecordingText, &RecordingPaint, nullptr);
 }
 
 }  // namespace varnel

@@ -4,9 +4,12 @@
 //
 // Only when the environment variable VARNEL_TEXT_RECTS is set: then the
 // DrawTextA calls of varnel and of the plug-in are recorded, and every PNG
-// that varnel writes gets NAME.text beside it, one call a line (the latest
-// for each screen rectangle, every rectangle drawn in so far), as
-// DescribeTextCall words it with the rectangle in screen pixels.
+// that varnel writes gets NAME.text beside it: the text on the screen, one
+// call a line in the order drawn, as DescribeTextCall words it with the
+// rectangle in screen pixels. On the screen means: the latest call in each
+// rectangle; not one that a later paint of its window covered without
+// drawing it again; not one of a hidden window, nor one whose middle another
+// top-level window covers.
 #pragma once
 
 #include <windows.h>
@@ -23,10 +26,13 @@ bool TextRectsAsked();
 // platform's text hook on Linux.
 void RecordTextRectsOf(HMODULE hModule);
 
-// Notes one DrawTextA call drawn on hdc; a DC of no window is taken to be
-// drawn during the paint of hPainting (a memory DC blitted to its client
+// Notes one DrawTextA call drawn on hdc; a DC of no window drawn in during
+// a paint is taken to reach that window (a memory DC blitted to its client
 // origin).
-void RecordTextCall(HDC hdc, HWND hPainting, LPCSTR pszText, int cchText, const RECT &rc, UINT nFormat);
+void RecordTextCall(HDC hdc, LPCSTR pszText, int cchText, const RECT &rc, UINT nFormat);
+
+// Notes that a window's paint of rcPaint (client pixels) begins or ends.
+void NoteTextPaint(HWND hWnd, const RECT &rcPaint, bool bBegin);
 
 // Writes the calls beside a picture just written; true when not asked for.
 bool WriteTextRectsFor(const std::string &strPngPath);

@@ -1,7 +1,5 @@
 // The Windows side of the text record: varnel.exe's and the plug-in's
 // imports of DrawTextA, BeginPaint and EndPaint pointed at recorders.
-#include <vector>
-
 #include "ImportRedirect.h"
 #include "util/TextRectRecorder.h"
 
@@ -9,9 +7,6 @@ namespace varnel {
 
 namespace {
 
-// The windows inside BeginPaint, innermost last: a memory DC drawn in
-// during a paint is blitted to that window's client origin.
-std::vector<HWND> g_painting;
 bool g_bOwnRecorded = false;
 // The system's functions, taken before varnel.exe's own imports of them
 // are redirected.
@@ -21,18 +16,17 @@ decltype(&DrawTextA) g_pfnDrawTextA = nullptr;
 
 HDC WINAPI RecordingBeginPaint(HWND hWnd, LPPAINTSTRUCT pPaint) {
   HDC hdc = g_pfnBeginPaint(hWnd, pPaint);
-  if (hdc != NULL) g_painting.push_back(hWnd);
+  if (hdc != NULL) NoteTextPaint(hWnd, pPaint->rcPaint, true);
   return hdc;
 }
 
 BOOL WINAPI RecordingEndPaint(HWND hWnd, const PAINTSTRUCT *pPaint) {
-  if (!g_painting.empty() && g_painting.back() == hWnd) g_painting.pop_back();
+  if (pPaint != nullptr) NoteTextPaint(hWnd, pPaint->rcPaint, false);
   return g_pfnEndPaint(hWnd, pPaint);
 }
 
 int WINAPI RecordingDrawTextA(HDC hdc, LPCSTR psz, int cch, LPRECT prc, UINT nFormat) {
-  if (prc != nullptr && (nFormat & DT_CALCRECT) == 0)
-    RecordTextCall(hdc, g_painting.empty() ? NULL : g_painting.back(), psz, cch, *prc, nFormat);
+  if (prc != nullptr && (nFormat & DT_CALCRECT) == 0) RecordTextCall(hdc, psz, cch, *prc, nFormat);
   return g_pfnDrawTextA(hdc, psz, cch, prc, nFormat);
 }
 

@@ -121,14 +121,16 @@ PLATAPI LONG PlatFaultCalls(PLATFAULTKIND kind);
 
 // ---- text, for checking what is drawn ----
 
-// Called by DrawTextA for each call with a rectangle that is not
-// DT_CALCRECT, before it draws, with the call's own arguments and the window whose BeginPaint is
-// the innermost one open (NULL when none), so that a host can tell where a
-// memory DC drawn during a paint reaches the screen. One hook per process;
-// NULL removes it.
-typedef void (*PLATTEXTHOOK)(void *context, HDC hdc, LPCSTR lpchText, int cchText, const RECT *lprc, UINT format,
-                             HWND hPainting);
-PLATAPI void PlatSetTextHook(PLATTEXTHOOK hook, void *context);
+// Hooks that let a host record where text lands on the screen: the text
+// hook is called by DrawTextA for each call with a rectangle that is not
+// DT_CALCRECT, before it draws, with the call's own arguments; the paint
+// hook when BeginPaint has given a window its DC (bBegin TRUE) and when
+// EndPaint is about to take it back (FALSE), so that a memory DC drawn in
+// during a paint can be placed at that window. One pair per process; NULL
+// removes a hook.
+typedef void (*PLATTEXTHOOK)(void *context, HDC hdc, LPCSTR lpchText, int cchText, const RECT *lprc, UINT format);
+typedef void (*PLATPAINTHOOK)(void *context, HWND hWnd, const PAINTSTRUCT *lpPaint, BOOL bBegin);
+PLATAPI void PlatSetTextHooks(PLATTEXTHOOK textHook, PLATPAINTHOOK paintHook, void *context);
 
 #ifdef __cplusplus
 }

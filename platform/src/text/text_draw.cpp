@@ -5,23 +5,18 @@
 #include <string>
 #include <vector>
 
-#include <plathost.h>
-
 #include "gdi/device_context.h"
 #include "gdi/pixel_engine.h"
 #include "internal/approximation.h"
 #include "text/font_engine.h"
 #include "text/gbk_decoder.h"
 #include "text/text_layout.h"
-#include "user/internals.h"
+#include "text/text_hooks.h"
 
 using namespace plat::gdi;
 using plat::text::RealFont;
 
 namespace {
-
-PLATTEXTHOOK g_textHook = nullptr;
-void *g_pTextHookContext = nullptr;
 
 // Positions from the caller may hold any values; text lands far off any
 // device long before sums of these could overflow.
@@ -220,8 +215,7 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
   const UINT kHandled =
       DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP | DT_CALCRECT | DT_NOPREFIX;
   if (format & ~kHandled) plat::ReportApproximation("DrawText: format bits %#x are ignored", format & ~kHandled);
-  if (g_textHook && lprc && !(format & DT_CALCRECT))
-    g_textHook(g_pTextHookContext, hdc, lpchText, cchText, lprc, format, plat::InnermostPaint());
+  if (lprc && !(format & DT_CALCRECT)) plat::text::ReportDrawText(hdc, lpchText, cchText, lprc, format);
   DC *dc = FindDC(hdc);
   size_t n = 0;
   if (!dc || !lprc || !Length(lpchText, cchText, n) || cchText == 0) return 0;
@@ -254,9 +248,4 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
     DrawRun(*dc, *font, layout.CodePoints(l), l.count, l.width, LineLeft(rc, format, l.width), y, clip, l.mark);
   }
   return height;
-}
-
-PLATAPI void PlatSetTextHook(PLATTEXTHOOK hook, void *context) {
-  g_textHook = hook;
-  g_pTextHookContext = context;
 }

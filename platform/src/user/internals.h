@@ -39,8 +39,6 @@ bool IsLiveTimerProc(HWND hwnd, UINT_PTR id, LPARAM proc);
 void InvalidateTree(Wnd *w, const RECT &rc, bool erase);
 void InvalidateWhole(Wnd *w, bool erase, bool withChildren);
 bool NextPaintMessage(MSG *msg, HWND filter, UINT min, UINT max);
-// The window of the innermost BeginPaint not yet ended; NULL when none.
-HWND InnermostPaint();
 // Fills the update region's background with the class brush, as the
 // default WM_ERASEBKGND does; TRUE when there was a brush.
 BOOL EraseWithClassBrush(Wnd *w, HDC hdc);

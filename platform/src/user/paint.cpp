@@ -7,11 +7,9 @@
 // Every window draws on its own surface, so a DC of a CS_PARENTDC class
 // (which on Windows borrows the parent's DC, clipped to the child) is here
 // the child's own DC: the pixels that reach the screen are the same.
-#include <algorithm>
-#include <iterator>
 #include <set>
-#include <vector>
 
+#include "text/text_hooks.h"
 #include "user/internals.h"
 #include "user/screen_damage.h"
 #include "user/wnd.h"
@@ -26,12 +24,6 @@ namespace {
 std::set<HDC> &WindowDCs() {
   static std::set<HDC> dcs;
   return dcs;
-}
-
-// The windows between BeginPaint and EndPaint, innermost last.
-std::vector<HWND> &OpenPaints() {
-  static std::vector<HWND> open;
-  return open;
 }
 
 HDC MakeDC(Wnd *w, const RECT &clip) {
@@ -203,24 +195,20 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   if (hdc == nullptr) return nullptr;
   lpPaint->hdc = hdc;
   lpPaint->rcPaint = paint;
-  OpenPaints().push_back(hWnd);
   if (erase)
     lpPaint->fErase = SendTo(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
   else
     lpPaint->fErase = undone;
+  plat::text::ReportPaint(hWnd, lpPaint, true);
   return hdc;
 }
 
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT *lpPaint) {
   if (lpPaint == nullptr) return FALSE;
-  std::vector<HWND> &open = OpenPaints();
-  const auto it = std::find(open.rbegin(), open.rend(), hWnd);
-  if (it != open.rend()) open.erase(std::next(it).base());
+  plat::text::ReportPaint(hWnd, lpPaint, false);
   FreeDC(lpPaint->hdc);
   return TRUE;
 }
-
-HWND plat::InnermostPaint() { return OpenPaints().empty() ? nullptr : OpenPaints().back(); }
 
 namespace {
 SurfacePtr DesktopSurfacePtr() {
