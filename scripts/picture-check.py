@@ -97,6 +97,21 @@ def runs(columns):
     return sum(1 for i, x in enumerate(columns) if i == 0 or columns[i - 1] != x - 1)
 
 
+def leads_with_minus(rgb, w, rect, bg, colour):
+    """Whether the first glyph of ink in rect is a minus: a bar at least two
+    pixels wide and at most two high."""
+    x0, y0, x1, y1 = rect
+    columns = ink_columns(rgb, w, rect, bg, colour)
+    if not columns:
+        return False
+    end = 0
+    while end + 1 < len(columns) and columns[end + 1] == columns[end] + 1:
+        end += 1
+    rows = {y for y in range(y0, y1) for x in range(columns[0], columns[end] + 1)
+            if (c := rgb[3 * (y * w + x):3 * (y * w + x) + 3]) != bg and distance(c, colour) < distance(c, bg)}
+    return end >= 1 and len(rows) <= 2
+
+
 def overdrawn(calls):
     """Indexes of the calls whose rectangle a later call draws into."""
     out = set()
@@ -169,12 +184,15 @@ def check_ink(name, calls, w, h, lin, win):
         if FIGURE.match(text):
             glyphs_lin = runs(ink_columns(lin, w, rect, bg, call.colour))
             glyphs_win = runs(on_win)
-            if glyphs_win != glyphs_lin:
+            if text.startswith(b"-") and leads_with_minus(lin, w, rect, bg, call.colour) and \
+                    not leads_with_minus(win, w, rect, bg, call.colour):
+                faults.append(f"{text.decode()!r} in {call.rect}: no minus on Windows")
+            elif glyphs_win != glyphs_lin:
                 faults.append(f"{text.decode()!r} in {call.rect}: {glyphs_win} characters of ink on Windows, "
                               f"{glyphs_lin} on Linux")
     if faults:
         print(f"picture-check: {name}: {len(faults)} texts without their ink on Windows")
-        for fault in faults[:10]:
+        for fault in faults[:int(os.environ.get("ZR_PICTURE_FAULTS", "10"))]:
             print("  " + fault)
     return not faults
 
