@@ -73,9 +73,9 @@ zr_wine_reg_text() {
 zr_wine_register() {
   local desktop=$1 file="$WINEPREFIX/drive_c/zr-prefix.reg" back="$WINEPREFIX/drive_c/zr-faces.reg"
   { printf '\xff\xfe'; zr_wine_reg_text "$desktop" | iconv -f UTF-8 -t UTF-16LE; } >"$file" || return 1
-  zr_wine regedit /S 'C:\zr-prefix.reg' >/dev/null 2>&1
+  zr_wine regedit /S 'C:\zr-prefix.reg' >/dev/null 2>&1 || true
   rm -f "$back"
-  zr_wine regedit /E 'C:\zr-faces.reg' 'HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements' >/dev/null 2>&1
+  zr_wine regedit /E 'C:\zr-faces.reg' 'HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements' >/dev/null 2>&1 || true
   zr_wine_check_faces "$back"
 }
 
@@ -108,8 +108,8 @@ zr_wine_start_xvfb() {
       export DISPLAY=":$n"
       return 0
     fi
-    kill "$zr_wine_xvfb_pid" 2>/dev/null
-    wait "$zr_wine_xvfb_pid" 2>/dev/null
+    kill "$zr_wine_xvfb_pid" 2>/dev/null || true
+    wait "$zr_wine_xvfb_pid" 2>/dev/null || true
     zr_wine_xvfb_pid=
   done
   echo "wine-prefix: no free X display among: ${ZR_XVFB_DISPLAYS:-90 to 140}" >&2
@@ -135,23 +135,26 @@ zr_wine_prefix_start() {
   export WINEPREFIX=$zr_wine_own_prefix
   zr_wine_fontconfig >"$WINEPREFIX/fonts.conf" || return 1
   export FONTCONFIG_FILE=$WINEPREFIX/fonts.conf
-  zr_wine wineboot -i >/dev/null 2>&1
+  zr_wine wineboot -i >/dev/null 2>&1 || true
   zr_wine_register "$desktop" || return 1
   # Saves the registry; the next program starts a server that reads it.
-  wineserver -k 2>/dev/null
+  wineserver -k 2>/dev/null || true
   return 0
 }
 
+# Safe in an EXIT trap of a script under set -e: nothing here fails.
 zr_wine_prefix_end() {
   if [ -n "$zr_wine_own_prefix" ]; then
-    WINEPREFIX=$zr_wine_own_prefix wineserver -k 2>/dev/null
-    rm -rf "$zr_wine_own_prefix"
+    WINEPREFIX=$zr_wine_own_prefix wineserver -k 2>/dev/null || true
+    rm -rf "$zr_wine_own_prefix" || true
+    [ "${WINEPREFIX:-}" = "$zr_wine_own_prefix" ] && unset WINEPREFIX FONTCONFIG_FILE
     zr_wine_own_prefix=
   fi
   if [ -n "$zr_wine_xvfb_pid" ]; then
-    kill "$zr_wine_xvfb_pid" 2>/dev/null
-    wait "$zr_wine_xvfb_pid" 2>/dev/null
+    kill "$zr_wine_xvfb_pid" 2>/dev/null || true
+    wait "$zr_wine_xvfb_pid" 2>/dev/null || true
     zr_wine_xvfb_pid=
+    unset DISPLAY
   fi
   return 0
 }
