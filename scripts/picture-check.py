@@ -25,6 +25,9 @@ GBK bytes with \\xHH escapes), as varnel's text record words them
   digit shows. A rectangle drawn over by a later call (the same rectangle,
   one inside it, or one overlapping it) is not counted for ink, since the
   later text is there.
+
+Each check names its first ten faults in a picture (ZR_PICTURE_FAULTS=N:
+N of them).
 """
 import collections
 import os

@@ -83,7 +83,10 @@ std::string DescribeTextCall(HDC hdc, LPCSTR pszText, int cchText, const RECT &r
   LOGFONTA lf = {};
   HGDIOBJ hFont = GetCurrentObject(hdc, OBJ_FONT);
   if (hFont == NULL || GetObjectA(hFont, sizeof lf, &lf) == 0) lf = LOGFONTA{};
-  const size_t nText = pszText == nullptr ? 0 : cchText < 0 ? std::strlen(pszText) : static_cast<size_t>(cchText);
+  // Up to the NUL, or the count when that comes first.
+  const size_t nText = pszText == nullptr ? 0
+                       : cchText < 0      ? std::strlen(pszText)
+                                          : strnlen(pszText, static_cast<size_t>(cchText));
   char head[96];
   std::snprintf(head, sizeof head, "%ld %ld %ld %ld format=0x%x", static_cast<long>(rc.left), static_cast<long>(rc.top),
                 static_cast<long>(rc.right), static_cast<long>(rc.bottom), nFormat);

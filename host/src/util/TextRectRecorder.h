@@ -39,7 +39,8 @@ bool WriteTextRectsFor(const std::string &strPngPath);
 
 // One call as a line: "left top right bottom" of rc, then the format, the
 // text colour, the background (none when transparent), the selected font's
-// face, height and weight, and the text (cchText < 0: up to its NUL). Face
+// face, height and weight, and the text (up to its NUL, or cchText bytes
+// when a count 0 or more comes first). Face
 // and text are GBK bytes, printable ASCII as is, every other byte and the
 // backslash as \xHH, so a line holds no space inside a field.
 std::string DescribeTextCall(HDC hdc, LPCSTR pszText, int cchText, const RECT &rc, UINT nFormat);
