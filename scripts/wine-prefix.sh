@@ -29,7 +29,7 @@ zr_wine_own_prefix=
 zr_wine_faces() {
   local song="AR PL UMing CN" hei="WenQuanYi Zen Hei Sharp" name
   for name in 宋体 新宋体 SimSun NSimSun; do echo "$name=$song"; done
-  for name in 黑体 微软雅黑 SimHei "Microsoft YaHei" 楷体 仿宋 隶书 幼圆 KaiTi FangSong; do
+  for name in 黑体 微软雅黑 SimHei "Microsoft YaHei" 楷体 仿宋 隶书 幼圆 KaiTi FangSong System Fixedsys; do
     echo "$name=$hei"
   done
   for name in Arial Tahoma Verdana "MS Sans Serif" "Microsoft Sans Serif" "Segoe UI" Helvetica; do
