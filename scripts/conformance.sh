@@ -10,7 +10,8 @@
 #
 # Environment:
 #   ZR_CONFORMANCE_DISPLAYS  X display numbers to try for the private Xvfb
-#                            (default: 70 to 99; the first free one is used)
+#                            (default: ZR_XVFB_DISPLAYS, else 70 to 99; the
+#                            first free one is used)
 #   ZR_CONFORMANCE_JOBS      parallel compilations (default 6)
 #
 # Outputs are kept in build/conformance/{native,wine}/<probe>.txt.
@@ -22,7 +23,7 @@ allowlist=tests/conformance/allowlist.txt
 work=build/conformance
 native_bin=build/default/bin
 jobs=${ZR_CONFORMANCE_JOBS:-6}
-displays=${ZR_CONFORMANCE_DISPLAYS:-$(seq 70 99)}
+displays=${ZR_CONFORMANCE_DISPLAYS:-${ZR_XVFB_DISPLAYS:-$(seq 70 99)}}
 mingw=i686-w64-mingw32-g++-posix
 started=$SECONDS
 
@@ -80,50 +81,21 @@ if [ ${#stale[@]} -gt 0 ]; then
   fi
 fi
 
-# ---- a private X server and Wine prefix, ended on every exit ----
-xvfb_pid=
-prefix=
-cleanup() {
-  if [ -n "$prefix" ]; then
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-display=
-for n in $displays; do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    display=":$n"
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=
-done
-[ -n "$display" ] || { echo "conformance: no free X display among: $displays" >&2; exit 1; }
-
-prefix=$(mktemp -d)
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEARCH=win32 DISPLAY=$display
+# ---- a private X server and Wine prefix (scripts/wine-prefix.sh), ended on
+# every exit ----
+export ZR_XVFB_DISPLAYS=$displays WINEARCH=win32 WINEDEBUG=-all
 # A probe that crashes ends at once with its exit status, without a debugger.
 export WINEDLLOVERRIDES=winedbg.exe=d
+. scripts/wine-prefix.sh
+trap zr_wine_prefix_end EXIT
+trap 'exit 130' INT TERM
+zr_wine_prefix_start --xvfb --screen 1280x1024 >"$work/wineboot.log" 2>&1 || {
+  cat "$work/wineboot.log" >&2
+  exit 1
+}
 # Wine takes its ANSI code page from the locale's name: zh_CN gives 936, as on
-# the traders' systems, whether or not glibc has that locale built.
+# the traders' systems.
 wine_locale=zh_CN.UTF-8
-env LC_ALL=$wine_locale wineboot -i >"$work/wineboot.log" 2>&1 || true
 
 # Messages the stand-in never sends (platform/README.md, the names before
 # each item's colon) leave the message logs of both sides: the USER probes'

@@ -12,7 +12,7 @@ native=(
   fonts-wqy-zenhei fonts-arphic-uming fonts-dejavu-core
   g++-multilib
   clang libclang-rt-14-dev
-  imagemagick xvfb xauth valgrind clang-format
+  imagemagick xvfb xauth valgrind clang-format locales
   libcairo2-dev
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine
@@ -39,10 +39,20 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all packages present"
-  exit 0
+else
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The Wine steps run with LC_ALL=zh_CN.UTF-8: Wine takes code page 936 from
+# the locale's name and converts the Chinese face names of its command
+# lines through the locale's character set, which glibc has only once the
+# locale is built (a fresh Debian has none but C and POSIX).
+if locale -a 2>/dev/null | grep -qix 'zh_CN\.utf-\?8'; then
+  echo "setup: locale zh_CN.UTF-8 present"
+else
+  echo "setup: making the locale zh_CN.UTF-8"
+  "${sudo_cmd[@]}" localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+fi

@@ -3,6 +3,7 @@
 // three font heights: each DrawText is recorded with its rectangle, the DC's
 // extent of its text and its font's ascent, so what is checked is what is
 // drawn.
+#include "support/drawn_text.h"
 #include "view_fixture.h"
 
 #include <math.h>
@@ -28,8 +29,8 @@ struct DrawnText {
 // Records the DrawText calls made while it lives.
 class DrawnTextRecorder {
  public:
-  DrawnTextRecorder() { ::PlatSetDrawTextObserver(&Record, this); }
-  ~DrawnTextRecorder() { ::PlatSetDrawTextObserver(NULL, NULL); }
+  DrawnTextRecorder() { ::zrtest::SetDrawnTextObserver(&Record, this); }
+  ~DrawnTextRecorder() { ::zrtest::SetDrawnTextObserver(NULL, NULL); }
   std::vector<DrawnText> m_texts;
 
  private:

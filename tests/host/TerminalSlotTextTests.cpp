@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/drawn_text.h"
 #include "commands/CommandSetup.h"
 #include "terminal/Terminal.h"
 
@@ -56,9 +57,9 @@ void RecordText(HDC hdc, LPCSTR pszText, int nCount, const RECT *pRect, UINT nFo
 std::vector<DrawnText> PaintOf(HWND hWndView) {
   std::vector<DrawnText> texts;
   InvalidateRect(hWndView, NULL, FALSE);
-  PlatSetDrawTextObserver(&RecordText, &texts);
+  zrtest::SetDrawnTextObserver(&RecordText, &texts);
   UpdateWindow(hWndView);
-  PlatSetDrawTextObserver(NULL, NULL);
+  zrtest::SetDrawnTextObserver(NULL, NULL);
   return texts;
 }
 

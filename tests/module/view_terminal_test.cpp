@@ -12,10 +12,7 @@
 #include <plathost.h>
 
 #include "support/TestTerminal.h"
-
-#if defined(_WIN32)
-#include <text_rects.h>
-#endif
+#include "support/text_rects.h"
 
 namespace {
 
@@ -116,37 +113,38 @@ TEST_F(ViewThroughTerminal, ClicksReachTheTerminalAsLinks) {
 // Whole views against golden pictures. ZR_UPDATE_GOLDEN=1 (scripts/
 // update_golden.sh) writes the pictures anew instead of comparing.
 // ZR_PICTURE_DIR=DIR saves them in DIR instead, for scripts/picture-check.py
-// to compare the Linux and the Windows build's views; the Windows build adds
-// NAME.text, the rectangles the plug-in drew text in.
+// to compare the Linux and the Windows build's views, each with NAME.text,
+// the plug-in's DrawTextA calls (support/text_rects.h).
 class ViewGolden : public ViewThroughTerminal {
  protected:
   void SetUp() override {
     ViewThroughTerminal::SetUp();
     m_pszPictures = getenv("ZR_PICTURE_DIR");
     if (m_pszPictures != nullptr && m_pszPictures[0] == '\0') m_pszPictures = nullptr;
-#if defined(_WIN32)
     if (m_pszPictures != nullptr) {
-      ASSERT_TRUE(zrtest::RecordTextRects(m_terminal.Module(), &m_textRects));
+      ASSERT_TRUE(zrtest::RecordTextRects(m_terminal.Module(), &m_textCalls));
     }
-#endif
   }
   void TearDown() override {
-#if defined(_WIN32)
     if (m_pszPictures != nullptr) zrtest::RecordTextRects(m_terminal.Module(), nullptr);
-#endif
   }
   void ExpectGolden(HWND hView, const std::string &strName) {
     m_terminal.Pump();
+    if (m_pszPictures != nullptr) {
+      // The text of the picture is that of one whole paint.
+      m_textCalls.clear();
+      ::InvalidateRect(hView, NULL, TRUE);
+      ::UpdateWindow(hView);
+      m_terminal.Pump();
+    }
     Snapshot shot = TestTerminal::Capture(hView);
     zrtest::Canvas canvas(shot.Width(), shot.Height());
     shot.CopyTo(canvas);
     if (m_pszPictures != nullptr) {
       const std::string strOut = std::string(m_pszPictures) + "/" + strName;
       ASSERT_TRUE(PlatSaveDCPng(canvas.dc(), (strOut + ".png").c_str())) << strOut;
-      if (!m_textRects.empty()) {
-        std::ofstream text(strOut + ".text");
-        for (const RECT &r : m_textRects) text << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom << '\n';
-      }
+      std::ofstream text(strOut + ".text");
+      for (const std::string &strCall : m_textCalls) text << strCall << '\n';
       return;
     }
     const std::string strPath = std::string(ZR_SOURCE_DIR) + "/tests/module/golden/" + strName + ".png";
@@ -159,7 +157,7 @@ class ViewGolden : public ViewThroughTerminal {
   }
 
   const char *m_pszPictures = nullptr;
-  std::vector<RECT> m_textRects;
+  std::vector<std::string> m_textCalls;
 };
 
 TEST_F(ViewGolden, DarkSchemeFiveColumns) {

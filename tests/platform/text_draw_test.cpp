@@ -438,30 +438,31 @@ struct SeenText {
   UINT nFormat;
   COLORREF clrText;
 };
-void RecordText(HDC hdc, LPCSTR pszText, int nCount, const RECT *pRect, UINT nFormat, void *pContext) {
+void RecordText(void *pContext, HDC hdc, LPCSTR pszText, int nCount, const RECT *pRect, UINT nFormat) {
   std::string strText = pszText ? (nCount < 0 ? std::string(pszText) : std::string(pszText, nCount)) : "(null)";
   static_cast<std::vector<SeenText> *>(pContext)->push_back({strText, *pRect, nFormat, GetTextColor(hdc)});
 }
 }  // namespace
 
-// The host's observer sees each DrawTextA that draws, with its arguments and
-// the DC's state before the text is drawn; a measuring call (DT_CALCRECT),
-// or one without a DC or a rectangle, is not seen.
-TEST(TextDraw, TheObserverSeesEveryTextBeforeItIsDrawn) {
+// The host's text hook sees each DrawTextA call with its arguments and the
+// DC's state before the text is drawn; a measuring call (DT_CALCRECT), or
+// one without a rectangle, is not seen.
+TEST(TextDraw, TheTextHookSeesEveryTextBeforeItIsDrawn) {
   FontCanvas canvas(60, 20, -12);
   SetTextColor(canvas.dc(), RGB(1, 2, 3));
   std::vector<SeenText> seen;
-  PlatSetDrawTextObserver(&RecordText, &seen);
+  PlatSetTextHooks(&RecordText, nullptr, &seen);
   RECT rc = {0, 0, 60, 20};
   DrawTextA(canvas.dc(), "12.50x", 5, &rc, DT_RIGHT);
   DrawTextA(canvas.dc(), kArbMatrix, -1, &rc, DT_CALCRECT);
   DrawTextA(NULL, "none", -1, &rc, 0);
   DrawTextA(canvas.dc(), "none", -1, NULL, 0);
-  PlatSetDrawTextObserver(NULL, NULL);
+  PlatSetTextHooks(nullptr, nullptr, nullptr);
   DrawTextA(canvas.dc(), "after", -1, &rc, 0);
-  ASSERT_EQ(seen.size(), 1u);
+  ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].strText, "12.50");
   EXPECT_EQ(seen[0].nFormat, static_cast<UINT>(DT_RIGHT));
   EXPECT_EQ(seen[0].rc.right, 60);
   EXPECT_EQ(seen[0].clrText, RGB(1, 2, 3));
+  EXPECT_EQ(seen[1].strText, "none");  // a call the module made, though it draws nothing
 }

@@ -1,5 +1,11 @@
 #include "user_recorder.h"
 
+#include <plathost.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace usertest {
 namespace {
 
@@ -43,6 +49,50 @@ TEST_F(Messages, PostedComeInOrderThenQuit) {
   // Nothing can come on a hand-driven clock: GetMessage fails rather than hang.
   EXPECT_EQ(-1, GetMessageA(&m, nullptr, 0, 0));
   EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+}
+
+// The host's text and paint hooks see what a painter does, in order: the
+// paint with its rectangle, each DrawTextA that draws with the DC's state
+// still as it draws with, never a measure, and the end of the paint.
+TEST_F(Messages, TextAndPaintHooksSeeEachTextDrawnInsideItsPaint) {
+  struct Seen {
+    std::vector<std::string> events;
+    static void Text(void *ctx, HDC hdc, LPCSTR psz, int cch, const RECT *prc, UINT fmt) {
+      char line[96];
+      snprintf(line, sizeof line, "text %.*s %d,%d,%d,%d %#x %06lx", cch < 0 ? 64 : cch, psz, int(prc->left),
+               int(prc->top), int(prc->right), int(prc->bottom), fmt, static_cast<unsigned long>(GetTextColor(hdc)));
+      static_cast<Seen *>(ctx)->events.push_back(line);
+    }
+    static void Paint(void *ctx, HWND, const PAINTSTRUCT *ps, BOOL begin) {
+      char line[64];
+      snprintf(line, sizeof line, "%s %d,%d,%d,%d", begin ? "begin" : "end", int(ps->rcPaint.left),
+               int(ps->rcPaint.top), int(ps->rcPaint.right), int(ps->rcPaint.bottom));
+      static_cast<Seen *>(ctx)->events.push_back(line);
+    }
+  } seen;
+  HWND w = MakeTop("RecWnd", 0, 0, 100, 100);
+  Pump();
+  rec.hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT *) {
+    if (m != WM_PAINT) return false;
+    PAINTSTRUCT ps = {};
+    HDC hdc = BeginPaint(h, &ps);
+    RECT rc = {1, 2, 50, 20};
+    SetTextColor(hdc, RGB(0x11, 0x22, 0x33));
+    DrawTextA(hdc, "-40.00", -1, &rc, DT_RIGHT | DT_SINGLELINE);
+    DrawTextA(hdc, "-40.00", 3, &rc, DT_CALCRECT);
+    DrawTextA(hdc, "x", 1, nullptr, 0);
+    EndPaint(h, &ps);
+    return true;
+  };
+  PlatSetTextHooks(&Seen::Text, &Seen::Paint, &seen);
+  RECT dirty = {5, 6, 70, 80};
+  InvalidateRect(w, &dirty, FALSE);
+  Pump();
+  PlatSetTextHooks(nullptr, nullptr, nullptr);
+  InvalidateRect(w, &dirty, FALSE);
+  Pump();
+  EXPECT_EQ((std::vector<std::string>{"begin 5,6,70,80", "text -40.00 1,2,50,20 0x22 332211", "end 5,6,70,80"}),
+            seen.events);
 }
 
 TEST_F(Messages, PaintComesWhenNothingElseWaitsWithTheBoundingRect) {

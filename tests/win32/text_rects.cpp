@@ -1,15 +1,16 @@
-#include <plathost.h>
-#include <text_rects.h>
+#include "support/drawn_text.h"
+#include "support/text_rects.h"
 
 #include <string.h>
 
+#include "util/TextRectRecorder.h"
 #include "win32/ImportRedirect.h"
 
 namespace zrtest {
 namespace {
 
 typedef int(WINAPI *DrawTextAFunc)(HDC, LPCSTR, int, LPRECT, UINT);
-std::vector<RECT> *g_pRects = nullptr;
+std::vector<std::string> *g_pCalls = nullptr;
 
 DrawTextAFunc SystemDrawTextA() {
   return reinterpret_cast<DrawTextAFunc>(
@@ -17,11 +18,12 @@ DrawTextAFunc SystemDrawTextA() {
 }
 
 int WINAPI RecordingDrawTextA(HDC hdc, LPCSTR psz, int n, LPRECT prc, UINT fmt) {
-  if (g_pRects != nullptr && prc != nullptr && !(fmt & DT_CALCRECT)) g_pRects->push_back(*prc);
+  if (g_pCalls != nullptr && prc != nullptr && !(fmt & DT_CALCRECT))
+    g_pCalls->push_back(varnel::DescribeTextCall(hdc, psz, n, *prc, fmt));
   return SystemDrawTextA()(hdc, psz, n, prc, fmt);
 }
 
-PLATDRAWTEXTOBSERVER g_pfnObserver = nullptr;
+DrawnTextObserver g_pfnObserver = nullptr;
 void *g_pObserverContext = nullptr;
 
 int WINAPI ObservedDrawTextA(HDC hdc, LPCSTR psz, int n, LPRECT prc, UINT fmt) {
@@ -34,32 +36,32 @@ int WINAPI ObservedDrawTextA(HDC hdc, LPCSTR psz, int n, LPRECT prc, UINT fmt) {
 
 // The terminal stand-in's own import redirection points the module's
 // DrawTextA imports at the recorder and back.
-BOOL RecordTextRects(HMODULE hModule, std::vector<RECT> *pRects) {
+BOOL RecordTextRects(HMODULE hModule, std::vector<std::string> *pCalls) {
   const DrawTextAFunc pfnSystem = SystemDrawTextA();
   if (hModule == NULL || pfnSystem == nullptr) return FALSE;
-  if (pRects != nullptr) {
+  if (pCalls != nullptr) {
     varnel::RedirectImport(hModule, reinterpret_cast<const void *>(pfnSystem),
                            reinterpret_cast<const void *>(&RecordingDrawTextA));
   } else {
     varnel::RedirectImport(hModule, reinterpret_cast<const void *>(&RecordingDrawTextA),
                            reinterpret_cast<const void *>(pfnSystem));
   }
-  g_pRects = pRects;
+  g_pCalls = pCalls;
   return TRUE;
 }
 
-}  // namespace zrtest
-
 // The program's own imports (the module's objects are linked into it) are
 // pointed at the observer while there is one.
-void PlatSetDrawTextObserver(PLATDRAWTEXTOBSERVER observer, void *context) {
-  const zrtest::DrawTextAFunc pfnSystem = zrtest::SystemDrawTextA();
+void SetDrawnTextObserver(DrawnTextObserver observer, void *context) {
+  const DrawTextAFunc pfnSystem = SystemDrawTextA();
   if (pfnSystem == nullptr) return;
-  const void *pfnObserved = reinterpret_cast<const void *>(&zrtest::ObservedDrawTextA);
-  if (observer != nullptr && zrtest::g_pfnObserver == nullptr)
+  const void *pfnObserved = reinterpret_cast<const void *>(&ObservedDrawTextA);
+  if (observer != nullptr && g_pfnObserver == nullptr)
     varnel::RedirectImport(GetModuleHandleA(NULL), reinterpret_cast<const void *>(pfnSystem), pfnObserved);
-  if (observer == nullptr && zrtest::g_pfnObserver != nullptr)
+  if (observer == nullptr && g_pfnObserver != nullptr)
     varnel::RedirectImport(GetModuleHandleA(NULL), pfnObserved, reinterpret_cast<const void *>(pfnSystem));
-  zrtest::g_pfnObserver = observer;
-  zrtest::g_pObserverContext = context;
+  g_pfnObserver = observer;
+  g_pObserverContext = context;
 }
+
+}  // namespace zrtest

@@ -20,7 +20,8 @@ namespace varnel {
 int64_t HostClockMs();
 
 // A plug-in just loaded runs its timers on the terminal's clock (nothing to
-// do where the platform's clock is that clock already).
+// do where the platform's clock is that clock already); its text is
+// recorded when asked for (util/TextRectRecorder.h).
 void AttachPluginToClock(HMODULE hModule);
 
 // Presses or releases a mouse button (MOUSEEVENTF_LEFTDOWN, ...) at the

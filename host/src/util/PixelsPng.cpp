@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "util/EchoText.h"
+#include "util/TextRectRecorder.h"
 
 namespace {
 
@@ -80,6 +81,10 @@ bool SavePixelsPng(const std::vector<uint32_t> &pixels, int nWidth, int nHeight,
   DeleteObject(hBitmap);
   if (!bSaved) {
     strError = "cannot write " + strName + ": " + Reason(nErrno);
+    return false;
+  }
+  if (!varnel::WriteTextRectsFor(strPath)) {
+    strError = "cannot write the text rectangles beside " + strName;
     return false;
   }
   return true;

@@ -11,8 +11,8 @@
 
 #include "ImportRedirect.h"
 #include "RealTime.h"
-#include "TextRectRecorder.h"
 #include "util/CallMarker.h"
+#include "util/TextRectRecorder.h"
 
 #include <algorithm>
 #include <cstring>

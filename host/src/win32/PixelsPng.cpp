@@ -8,7 +8,7 @@
 
 #include <gdiplus.h>
 
-#include "TextRectRecorder.h"
+#include "util/TextRectRecorder.h"
 #include "util/EchoText.h"
 
 using namespace Gdiplus;

@@ -89,15 +89,6 @@ PLATAPI void PlatSetNewBitmapColor(COLORREF color);
 // deletes an object it has not selected out first, and leaks it.
 PLATAPI LONG PlatGetRefusedSelectedDeletes(void);
 
-// ---- text drawn (host extension: a test's recorder) ----
-
-// Called by every DrawTextA that draws (DT_CALCRECT calls left out), before
-// it draws: the DC, the text and its length in bytes, the caller's rectangle
-// and format. The DC is the caller's, with its font selected, so the
-// observer may measure on it. NULL stops the calls.
-typedef void (*PLATDRAWTEXTOBSERVER)(HDC hdc, LPCSTR text, int count, const RECT *rect, UINT format, void *context);
-PLATAPI void PlatSetDrawTextObserver(PLATDRAWTEXTOBSERVER observer, void *context);
-
 // ---- modules and resources ----
 
 // Makes the platform library that a Windows name stands for ("msimg32.dll")
@@ -131,6 +122,19 @@ PLATAPI void PlatFailNth(PLATFAULTKIND kind, LONG nth, BOOL bStayFailed);
 // The calls of a kind counted since the last PlatFailNth for it (or since
 // the library was loaded), failed ones included.
 PLATAPI LONG PlatFaultCalls(PLATFAULTKIND kind);
+
+// ---- text, for checking what is drawn ----
+
+// Hooks that let a host record where text lands on the screen: the text
+// hook is called by DrawTextA for each call with a rectangle that is not
+// DT_CALCRECT, before it draws, with the call's own arguments; the paint
+// hook when BeginPaint has given a window its DC (bBegin TRUE) and when
+// EndPaint is about to take it back (FALSE), so that a memory DC drawn in
+// during a paint can be placed at that window. One pair per process; NULL
+// removes a hook.
+typedef void (*PLATTEXTHOOK)(void *context, HDC hdc, LPCSTR lpchText, int cchText, const RECT *lprc, UINT format);
+typedef void (*PLATPAINTHOOK)(void *context, HWND hWnd, const PAINTSTRUCT *lpPaint, BOOL bBegin);
+PLATAPI void PlatSetTextHooks(PLATTEXTHOOK textHook, PLATPAINTHOOK paintHook, void *context);
 
 #ifdef __cplusplus
 }

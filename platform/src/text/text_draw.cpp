@@ -13,6 +13,7 @@
 #include "text/font_engine.h"
 #include "text/gbk_decoder.h"
 #include "text/text_layout.h"
+#include "text/text_hooks.h"
 
 using namespace plat::gdi;
 using plat::text::RealFont;
@@ -134,16 +135,7 @@ int LineLeft(const RECT &rc, UINT format, int width) {
   return rc.left;
 }
 
-// The one observer of drawn text; the platform runs on one thread.
-PLATDRAWTEXTOBSERVER s_drawTextObserver = nullptr;
-void *s_drawTextContext = nullptr;
-
 }  // namespace
-
-PLATAPI void PlatSetDrawTextObserver(PLATDRAWTEXTOBSERVER observer, void *context) {
-  s_drawTextObserver = observer;
-  s_drawTextContext = context;
-}
 
 WINGDIAPI BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
   DC *dc = FindDC(hdc);
@@ -225,6 +217,7 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
   const UINT kHandled =
       DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP | DT_CALCRECT | DT_NOPREFIX;
   if (format & ~kHandled) plat::ReportApproximation("DrawText: format bits %#x are ignored", format & ~kHandled);
+  if (lprc && !(format & DT_CALCRECT)) plat::text::ReportDrawText(hdc, lpchText, cchText, lprc, format);
   DC *dc = FindDC(hdc);
   size_t n = 0;
   if (!dc || !lprc || !Length(lpchText, cchText, n) || cchText == 0) return 0;
@@ -250,7 +243,6 @@ WINUSERAPI int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lp
     lprc->bottom = rc.top + (empty && !single ? 0 : height);
     return height;
   }
-  if (s_drawTextObserver) s_drawTextObserver(hdc, lpchText, static_cast<int>(n), lprc, format, s_drawTextContext);
   const RECT clip = (format & DT_NOCLIP) ? DeviceClip(*dc) : Intersect(rc, DeviceClip(*dc));
   int y = top;
   for (size_t i = 0; i < lines && y <= INT_MAX / 2; ++i, y += lineHeight) {

@@ -9,6 +9,7 @@
 // the child's own DC: the pixels that reach the screen are the same.
 #include <set>
 
+#include "text/text_hooks.h"
 #include "user/internals.h"
 #include "user/screen_damage.h"
 #include "user/wnd.h"
@@ -198,11 +199,13 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     lpPaint->fErase = SendTo(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
   else
     lpPaint->fErase = undone;
+  plat::text::ReportPaint(hWnd, lpPaint, true);
   return hdc;
 }
 
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT *lpPaint) {
   if (lpPaint == nullptr) return FALSE;
+  plat::text::ReportPaint(hWnd, lpPaint, false);
   FreeDC(lpPaint->hdc);
   return TRUE;
 }

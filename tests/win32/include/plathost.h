@@ -24,10 +24,3 @@ BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize);
 BOOL PlatSaveDCPng(HDC hdc, LPCSTR pszPath);
 // A new 32-bit bitmap with a PNG file's pixels (alpha dropped), or NULL.
 HBITMAP PlatLoadPngBitmap(LPCSTR pszPath);
-
-// Called by every DrawTextA of this program that draws (DT_CALCRECT calls
-// left out), before it draws: the DC, the text and its length, the caller's
-// rectangle and format. The program's own imports of DrawTextA are pointed
-// at an observer while one is set. NULL stops the calls.
-typedef void (*PLATDRAWTEXTOBSERVER)(HDC hdc, LPCSTR text, int count, const RECT *rect, UINT format, void *context);
-void PlatSetDrawTextObserver(PLATDRAWTEXTOBSERVER observer, void *context);
