@@ -127,6 +127,10 @@ TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt) {
   EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty());
   EXPECT_EQ(nWidth, 800) << "the display is 800x600";
   EXPECT_EQ(nHeight, 600);
+  EXPECT_NE(
+      run.strOutput.find("varnel run: the screen 640x400 at --scale 2 does not fit the display; shrunk to 400x300"),
+      std::string::npos)
+      << run.strOutput;
 }
 
 // Ctrl+Q and Ctrl+W end the run as closing the window does, and --out then

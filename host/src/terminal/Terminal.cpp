@@ -256,6 +256,10 @@ void Terminal::Resize(int nWidth, int nHeight) {
 
 void Terminal::Broadcast(WPARAM wParam) {
   m_history.Record(m_pSession->GetMarket(), HostClockMs());
+  if (m_pSession->ReplayEnded() != m_bReplayEnded) {
+    m_bReplayEnded = m_pSession->ReplayEnded();
+    InvalidateStatus();
+  }
   if (m_plugin.IsLoaded()) {
     m_plugin.ProcMsg(kMsgRefreshData, wParam, 0, 0);
   }
@@ -483,8 +487,9 @@ void Terminal::OnLink(const LinkRecord &record) {
 
 std::string Terminal::StatusText() const {
   const std::string strLink = m_strLastLink.empty() ? "none" : m_strLastLink;
-  const std::string strRate =
-      m_options.strReplay.empty() ? std::to_string(m_nQuoteRate) + "/s" : "replay of " + m_options.strReplay;
+  const std::string strRate = m_options.strReplay.empty() ? std::to_string(m_nQuoteRate) + "/s"
+                              : m_bReplayEnded            ? "replay of " + m_options.strReplay + " ended"
+                                                          : "replay of " + m_options.strReplay;
   return "last link: " + strLink + "   quotes: " + strRate;
 }
 

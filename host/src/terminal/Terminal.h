@@ -211,6 +211,7 @@ class Terminal {
   std::vector<std::string> m_links;
   std::vector<MenuRequest> m_menus;
   std::string m_strLastLink;
+  bool m_bReplayEnded = false;  // as the status line last said it
 };
 
 }  // namespace varnel
