@@ -136,14 +136,16 @@ bool Terminal::Start(std::string &strError) {
   m_pSession->Receiver().SetObserver([this](const LinkRecord &record) { OnLink(record); });
   PlatSetMenuHandler(&Terminal::MenuHandler, this);
 
-  BYTE abyInfo[PluginModule::kModuleInfoSize] = {};
-  m_plugin.GetModuleInfo(abyInfo);
-  m_plugin.InitModule();
-  m_plugin.RegisterCallBack(m_pSession->RequestCallback(), m_pSession->LinkCallback());
-  PluginColourBlock colours;
-  PluginFontBlock fonts;
-  EncodeScheme(m_options.scheme, colours, fonts);
-  m_plugin.SetScheme(colours, fonts);
+  if (m_options.bPlayStart) {
+    BYTE abyInfo[PluginModule::kModuleInfoSize] = {};
+    m_plugin.GetModuleInfo(abyInfo);
+    m_plugin.InitModule();
+    m_plugin.RegisterCallBack(m_pSession->RequestCallback(), m_pSession->LinkCallback());
+    PluginColourBlock colours;
+    PluginFontBlock fonts;
+    EncodeScheme(m_options.scheme, colours, fonts);
+    m_plugin.SetScheme(colours, fonts);
+  }
 
   m_hWndFrame = CreateWindowExA(0, kFrameClass, "varnel", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                                 m_options.nWidth, m_options.nHeight, NULL, NULL, GetModuleHandleA(NULL), this);
@@ -206,6 +208,15 @@ bool Terminal::AddSlotWindow(uint32_t nSlot) {
   }
   m_slots.push_back(slot);
   return true;
+}
+
+HWND Terminal::PlaceSlot(uint32_t nSlot, const RECT &rc) {
+  if (m_hWndFrame == NULL || (FindSlot(nSlot) == nullptr && !AddSlotWindow(nSlot))) {
+    return NULL;
+  }
+  const HWND hWnd = FindSlot(nSlot)->hWnd;
+  MoveWindow(hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+  return hWnd;
 }
 
 void Terminal::MakeSlots(int nCount) {
