@@ -21,10 +21,9 @@ struct CallShape {
 // Every export, its plain arguments and its bytes. ZR_SetScheme's two
 // blocks are one run of 286 bytes; the information block is 345.
 const CallShape kCalls[] = {
-    {"ZR_ArrangeWnd", 3, 0},     {"ZR_ExitModule", 1, 0},        {"ZR_GetCurrentGPInfo", 0, 0},
-    {"ZR_GetModuleInfo", 0, 345}, {"ZR_InitModule", 0, 0},       {"ZR_ProcMsg", 4, 0},
-    {"ZR_RegisterCallBack", 0, 0}, {"ZR_SetCurrentGPCode", 0, 0}, {"ZR_SetScheme", 0, 286},
-    {"ZR_ShowFunc", 0, 0},       {"ZR_ShowModule", 1, 0},        {"ZR_UnInitModule", 0, 0},
+    {"ZR_ArrangeWnd", 3, 0},  {"ZR_ExitModule", 1, 0}, {"ZR_GetCurrentGPInfo", 0, 0}, {"ZR_GetModuleInfo", 0, 345},
+    {"ZR_InitModule", 0, 0},  {"ZR_ProcMsg", 4, 0},    {"ZR_RegisterCallBack", 0, 0}, {"ZR_SetCurrentGPCode", 0, 0},
+    {"ZR_SetScheme", 0, 286}, {"ZR_ShowFunc", 0, 0},   {"ZR_ShowModule", 1, 0},       {"ZR_UnInitModule", 0, 0},
 };
 
 const CallShape *FindCall(std::string_view name) {
@@ -127,7 +126,8 @@ class EntryParser {
   }
 
   bool Bytes(size_t nField, size_t nExact) {
-    if (!DecodeRecordHex(m_fields[nField], m_entry.bytes)) return Fail("bad hex bytes in field " + std::to_string(nField + 1));
+    if (!DecodeRecordHex(m_fields[nField], m_entry.bytes))
+      return Fail("bad hex bytes in field " + std::to_string(nField + 1));
     if (nExact != 0 && m_entry.bytes.size() != nExact) {
       return Fail(std::to_string(m_entry.bytes.size()) + " bytes where " + m_entry.strName + " has " +
                   std::to_string(nExact));
@@ -136,7 +136,8 @@ class EntryParser {
   }
 
   bool Word(size_t nField) {
-    if (!DecodeRecordWord(m_fields[nField], m_entry.strText)) return Fail("bad text '" + EchoText(m_fields[nField], 40) + "'");
+    if (!DecodeRecordWord(m_fields[nField], m_entry.strText))
+      return Fail("bad text '" + EchoText(m_fields[nField], 40) + "'");
     return true;
   }
 
@@ -162,7 +163,9 @@ class EntryParser {
            Values(7, 1, kInt32Min, kUint32Max) && Bytes(8, 0);
   }
 
-  bool Link() { return Kind(RecordKind::Link, 2, "link TEXT RESULT") && Word(2) && Values(3, 1, kInt32Min, kUint32Max); }
+  bool Link() {
+    return Kind(RecordKind::Link, 2, "link TEXT RESULT") && Word(2) && Values(3, 1, kInt32Min, kUint32Max);
+  }
 
   // message SLOT PATH MESSAGE WPARAM LPARAM
   bool Message() {

@@ -198,7 +198,8 @@ bool SessionReplayer::PlayCall(const RecordEntry &entry) {
   const std::string &name = entry.strName;
   int nResult = 0;
   ++m_nCalls;
-  if (m_bVerbose) m_log << "line " << entry.nLine << " at " << entry.nMs << " ms: " << DescribeRecordEntry(entry) << "\n";
+  if (m_bVerbose)
+    m_log << "line " << entry.nLine << " at " << entry.nMs << " ms: " << DescribeRecordEntry(entry) << "\n";
   if (name == "ZR_GetModuleInfo") {
     BYTE abyInfo[PluginModule::kModuleInfoSize] = {};
     plugin.GetModuleInfo(abyInfo);
@@ -243,8 +244,8 @@ bool SessionReplayer::PlayCall(const RecordEntry &entry) {
   if (m_nNext < entries.size() && entries[m_nNext].kind == RecordKind::Return) {
     const int nRecorded = static_cast<int>(entries[m_nNext].values[0]);
     if (nRecorded != nResult) {
-      Diverge(m_nNext, name + " returned " + std::to_string(nResult) + " where the record has " +
-                           std::to_string(nRecorded));
+      Diverge(m_nNext,
+              name + " returned " + std::to_string(nResult) + " where the record has " + std::to_string(nRecorded));
       return false;
     }
     if (m_bVerbose) m_log << "line " << entries[m_nNext].nLine << ": " << name << " -> " << nResult << "\n";
@@ -270,15 +271,16 @@ bool SessionReplayer::DeliverMessage(const RecordEntry &entry) {
     for (long i = 0; hWnd != NULL && i < nIndex; ++i) hWnd = GetWindow(hWnd, GW_HWNDNEXT);
   }
   if (hWnd == NULL) {
-    Diverge(m_nDriving, "the replay has no window " + entry.strPath + " in slot " + std::to_string(v[0]) +
-                            " for " + DescribeRecordEntry(entry));
+    Diverge(m_nDriving, "the replay has no window " + entry.strPath + " in slot " + std::to_string(v[0]) + " for " +
+                            DescribeRecordEntry(entry));
     return false;
   }
   // A timer's callback and a control's window are the recording process's
   // own: the replay passes none.
   const bool bNoLParam = v[1] == WM_TIMER || v[1] == WM_COMMAND;
   ++m_nMessages;
-  if (m_bVerbose) m_log << "line " << entry.nLine << " at " << entry.nMs << " ms: " << DescribeRecordEntry(entry) << "\n";
+  if (m_bVerbose)
+    m_log << "line " << entry.nLine << " at " << entry.nMs << " ms: " << DescribeRecordEntry(entry) << "\n";
   SendMessageA(hWnd, static_cast<UINT>(v[1]), static_cast<WPARAM>(static_cast<uint32_t>(v[2])),
                bNoLParam ? 0 : static_cast<LPARAM>(static_cast<int32_t>(v[3])));
   return !m_bDiverged;

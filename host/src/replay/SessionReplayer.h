@@ -68,9 +68,9 @@ class SessionReplayer {
   std::string m_strName;
   std::ostream &m_log;
   bool m_bVerbose;
-  size_t m_nNext = 0;            // the next entry to play or to meet
-  size_t m_nDriving = 0;         // the entry being played, for the report
-  int64_t m_nClockMs = 0;        // the record's time the host clock stands at
+  size_t m_nNext = 0;               // the next entry to play or to meet
+  size_t m_nDriving = 0;            // the entry being played, for the report
+  int64_t m_nClockMs = 0;           // the record's time the host clock stands at
   int64_t m_nOrderAnswerBytes = 0;  // the last size answered for request 117
   bool m_bDiverged = false;
   std::string m_strDivergence;
