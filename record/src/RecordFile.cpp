@@ -10,8 +10,8 @@ constexpr ULONGLONG kFlushIntervalMs = 1000;
 bool CRecordFile::Open(const std::string &strPath) {
   m_strPath = strPath;
   // The path is taken as it stands: a file name, nothing interpreted.
-  m_hFile = CreateFileA(strPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                        NULL);
+  m_hFile =
+      CreateFileA(strPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
   if (m_hFile == INVALID_HANDLE_VALUE) {
     Fail("cannot open", GetLastError());
     return false;

@@ -39,8 +39,7 @@ class CExportScope {
 
 int CALLBACK RecordingRequest(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
                               varnel::HostReserved7 reserved1, varnel::HostReserved7 reserved2, int nOne, int nZero) {
-  const int nResult =
-      g_pfnHostRequest(pszCode, nMarket, nRequest, pBuffer, nMode, reserved1, reserved2, nOne, nZero);
+  const int nResult = g_pfnHostRequest(pszCode, nMarket, nRequest, pBuffer, nMode, reserved1, reserved2, nOne, nZero);
   TheRecorder().Request(pszCode, nMarket, nRequest, pBuffer, nMode, nResult);
   return nResult;
 }

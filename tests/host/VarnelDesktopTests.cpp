@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "PngPixels.h"
 #include "VarnelProcess.h"
 
 namespace {
@@ -44,24 +45,7 @@ bool ReadMeasure(const std::string &strOutput, int &nFrames, int &nTicks) {
   return true;
 }
 
-// Pixels of a PNG as COLORREFs, rows top down; empty when unreadable.
-std::vector<COLORREF> PngPixels(const std::string &strPath, int &nWidth, int &nHeight) {
-  std::vector<COLORREF> pixels;
-  HBITMAP hBitmap = PlatLoadPngBitmap(strPath.c_str());
-  if (hBitmap == NULL) return pixels;
-  HDC hdc = CreateCompatibleDC(NULL);
-  HGDIOBJ hOld = SelectObject(hdc, hBitmap);
-  SIZE size = {0, 0};
-  PlatGetDCSize(hdc, &size);
-  nWidth = size.cx;
-  nHeight = size.cy;
-  for (int y = 0; y < nHeight; ++y)
-    for (int x = 0; x < nWidth; ++x) pixels.push_back(GetPixel(hdc, x, y));
-  SelectObject(hdc, hOld);
-  DeleteDC(hdc);
-  DeleteObject(hBitmap);
-  return pixels;
-}
+using varneltest::PngPixels;
 
 TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";

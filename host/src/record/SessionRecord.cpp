@@ -34,6 +34,7 @@ const CallShape *FindCall(std::string_view name) {
 }
 
 const char kHexDigits[] = "0123456789abcdef";
+const char kEscapeDigits[] = "0123456789ABCDEF";
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -203,8 +204,8 @@ std::string EncodeRecordWord(std::string_view text) {
       word += c;
     } else {
       word += '%';
-      word += kHexDigits[b >> 4];
-      word += kHexDigits[b & 15];
+      word += kEscapeDigits[b >> 4];
+      word += kEscapeDigits[b & 15];
     }
   }
   return word;
