@@ -51,8 +51,9 @@ TEST(VarnelReplaySession, TheRecordOfLinksScnSendsItsLinksAndEndsOnTheScenariosP
   char szCwd[4096] = {};
   ASSERT_NE(getcwd(szCwd, sizeof szCwd), nullptr);
   const std::string strFolder = TempPath("_scenario");
-  const auto scenario = RunCommand("mkdir -p " + strFolder + " && cd " + strFolder + " && " + szCwd +
-                                   "/varnel script " + ZR_SOURCE_DIR + "/host/scenarios/links.scn --rate 0 --orders 8 --seed 1");
+  const auto scenario =
+      RunCommand("mkdir -p " + strFolder + " && cd " + strFolder + " && " + szCwd + "/varnel script " + ZR_SOURCE_DIR +
+                 "/host/scenarios/links.scn --rate 0 --orders 8 --seed 1");
   ASSERT_EQ(scenario.nExit, 0) << scenario.strOutput;
   int nWidth = 0, nHeight = 0, nOwnWidth = 0, nOwnHeight = 0;
   const std::vector<COLORREF> replayed = varneltest::PngPixels(strReplayed, nWidth, nHeight);
@@ -101,8 +102,9 @@ TEST(VarnelReplaySession, AnAlteredRecordIsReportedWhereThePlugInDiverges) {
     const auto run = RunVarnel("replay-session " + strPath);
     EXPECT_EQ(run.nExit, 1) << c.strTo;
     const std::string strLine = std::to_string(LineOf(strText, c.strLineOf));
-    EXPECT_EQ(run.strOutput.rfind("varnel replay-session: divergence at " + strPath + ":" + strLine + ": " + c.strSaid, 0),
-              0u)
+    EXPECT_EQ(
+        run.strOutput.rfind("varnel replay-session: divergence at " + strPath + ":" + strLine + ": " + c.strSaid, 0),
+        0u)
         << run.strOutput;
     EXPECT_EQ(std::count(run.strOutput.begin(), run.strOutput.end(), '\n'), 1) << run.strOutput;
   }
