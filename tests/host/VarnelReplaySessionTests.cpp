@@ -131,3 +131,21 @@ TEST(VarnelReplaySession, UntilStopsEarlyAndABadRecordCannotStart) {
 }
 
 }  // namespace
+
+// The record as a scenario on varnel's own market: the same links come.
+TEST(VarnelReplaySession, TheRecordBecomesAScenarioThatSendsTheSameLinks) {
+  const std::string strScenario = TempPath(".scn");
+  const auto convert = RunCommand("python3 " + std::string(ZR_SOURCE_DIR) + "/scripts/record-convert.py scenario " +
+                                  kRecord + " " + strScenario);
+  ASSERT_EQ(convert.nExit, 0) << convert.strOutput;
+  const std::string strText = ReadText(strScenario);
+  // One expect line for each recorded link; the run checks each of them.
+  size_t nLinks = 0;
+  for (size_t nAt = strText.find("expect link "); nAt != std::string::npos;
+       nAt = strText.find("expect link ", nAt + 1)) {
+    ++nLinks;
+  }
+  EXPECT_EQ(nLinks, 6u) << strText;
+  const auto run = RunVarnel("script " + strScenario + " --rate 0 --orders 8 --seed 1");
+  EXPECT_EQ(run.nExit, 0) << run.strOutput << strText;
+}
