@@ -1,6 +1,7 @@
 # The recording proxy under varnel.exe: the real DLL renamed beside the
 # proxy, a shipped scenario run through it writes a record, and the Linux
-# varnel replays that record against the Linux plug-in without divergence.
+# varnel replays that record against the Linux plug-in without divergence,
+# and varnel.exe against the Windows one.
 # A record that cannot be written leaves the scenario passing and says so
 # once through the debugger output.
 #   cmake -DEMULATOR=... -DVARNEL=varnel.exe -DPROXY=record/ZR_Arbitrage.dll -DREAL=ZR_Arbitrage.dll
@@ -31,6 +32,13 @@ execute_process(COMMAND ${LINUX_VARNEL} replay-session session.zrr --plugin ${LI
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT result EQUAL 0 OR NOT out MATCHES " 6 links and ")
   message(SEND_ERROR "the record made under Wine does not replay on Linux: exit ${result}, output:\n${out}")
+endif()
+
+# varnel.exe replays it too, against the real DLL.
+execute_process(COMMAND ${EMULATOR} varnel.exe replay-session session.zrr --plugin ZR_Arbitrage.real.dll
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result EQUAL 0 OR NOT out MATCHES " 6 links and ")
+  message(SEND_ERROR "varnel.exe does not replay the record: exit ${result}, output:\n${out}")
 endif()
 
 # A folder that is not there: the scenario passes all the same, and the
