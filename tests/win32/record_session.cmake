@@ -52,3 +52,16 @@ list(LENGTH said times)
 if(NOT result EQUAL 0 OR NOT times EQUAL 1)
   message(SEND_ERROR "an unwritable record: exit ${result}, said ${times} times, output:\n${out}")
 endif()
+
+# Without the real plug-in beside it the proxy loads, says once why it has
+# nothing to forward to, and shows no view: the terminal goes on (exit 3,
+# the scenario's "no view").
+file(REMOVE ZR_Arbitrage.real.dll)
+set(ENV{ZR_ARBITRAGE_RECORD} session-without-plugin.zrr)
+execute_process(COMMAND ${EMULATOR} varnel.exe script ${SCENARIO} ${options}
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(REGEX MATCHALL "ZR_Arbitrage record: cannot load [^\n]*ZR_Arbitrage.real.dll" said "${out}")
+list(LENGTH said times)
+if(NOT result EQUAL 3 OR NOT times EQUAL 1)
+  message(SEND_ERROR "no real plug-in: exit ${result}, said ${times} times, output:\n${out}")
+endif()
