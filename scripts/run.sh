@@ -3,7 +3,8 @@
 # its built-in market, in a desktop window (without a display it writes a
 # snapshot instead and says where). Arguments go to varnel run; relative
 # paths in them (--out, --replay, a plug-in) are taken from the folder the
-# script was called from.
+# script was called from. A plug-in may be given as varnel run takes it
+# (PLUGIN or --plugin PATH); without one, varnel loads the one built beside it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -14,4 +15,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
   cmake --build --preset default -j "$(nproc)" --target varnel ZR_Arbitrage
 )
 bin="$root/build/default/bin"
-exec "$bin/varnel" run --plugin "$bin/ZR_Arbitrage.so" "$@"
+exec "$bin/varnel" run "$@"

@@ -18,6 +18,7 @@ int main(int argc, char **argv) {
     case varnel::CommandKind::Run: return varnel::RunDesktopCommand(args, std::cout, std::cerr);
     case varnel::CommandKind::Snapshot: return varnel::RunSnapshotCommand(args, std::cout, std::cerr);
     case varnel::CommandKind::Script: return varnel::RunScriptCommand(args, std::cout, std::cerr);
+    case varnel::CommandKind::ReplaySession: return varnel::RunReplaySessionCommand(args, std::cout, std::cerr);
   }
   return varnel::kExitBadInput;
 }

@@ -1,7 +1,9 @@
 // The settings file: what a person may write in it, what a damaged one
 // says, and what the terminal writes back.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -68,6 +70,77 @@ TEST(SavedSettings, WrittenSettingsReadBackAndAMissingFileIsNoError) {
   SavedSettings expected;
   expected.nRate = 5;
   EXPECT_TRUE(settings == expected);
+}
+
+// What a person wrote stays: comments, blank lines, keys and tables varnel
+// does not know; only the values of its own keys change, and keys it did
+// not find are added to their section.
+TEST(SavedSettings, WritingKeepsWhatAPersonWroteAndChangesOnlyOurValues) {
+  const std::string strMine =
+      "# my settings\n"
+      "[view]\n"
+      "scheme = \"dark\"   # night shift\n"
+      "colour_of_my_desk = \"oak\"\n"
+      "\n"
+      "[plugins.extra]\n"
+      "path = \"/opt/x\"\n"
+      "[window]\n"
+      "width = 1280\n";
+  const std::string strPath = WriteText("mine.toml", strMine);
+  SavedSettings settings;
+  settings.bLight = true;
+  settings.nWidth = 1600;
+  settings.nRate = 5;
+  settings.nSlots = 3;
+  std::string strError;
+  ASSERT_TRUE(WriteSettings(strPath, settings, strError)) << strError;
+  std::ifstream in(strPath, std::ios::binary);
+  const std::string strText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(strText,
+            "# my settings\n"
+            "[view]\n"
+            "scheme = \"light\"   # night shift\n"
+            "colour_of_my_desk = \"oak\"\n"
+            "\n"
+            "[plugins.extra]\n"
+            "path = \"/opt/x\"\n"
+            "[window]\n"
+            "width = 1600\n"
+            "slots = 3\n"
+            "\n"
+            "[market]\n"
+            "rate = 5\n");
+  SavedSettings read;
+  std::string strProblem;
+  ASSERT_EQ(ReadSettings(strPath, read, strProblem), SettingsRead::Read) << strProblem;
+  EXPECT_TRUE(read == settings);
+
+  // Keys in a form the line editor leaves alone (dotted at the top) are
+  // still written right: the file is then rewritten whole, its unknown
+  // keys and tables kept.
+  const std::string strDotted = WriteText("dotted.toml", "view.scheme = \"dark\"\n[other]\nkeep = 1\n");
+  ASSERT_TRUE(WriteSettings(strDotted, settings, strError)) << strError;
+  ASSERT_EQ(ReadSettings(strDotted, read, strProblem), SettingsRead::Read) << strProblem;
+  EXPECT_TRUE(read == settings);
+  std::ifstream dotted(strDotted, std::ios::binary);
+  const std::string strDottedText((std::istreambuf_iterator<char>(dotted)), std::istreambuf_iterator<char>());
+  EXPECT_NE(strDottedText.find("keep = 1"), std::string::npos) << strDottedText;
+}
+
+// A settings path that cannot be read (here a folder) is reported, not
+// taken for a missing file, and is not written over.
+TEST(SavedSettings, AnUnreadableFileIsReportedAndNotWrittenOver) {
+  const std::string strFolder = ::testing::TempDir() + "varnel_" + std::to_string(getpid()) + "_folder.toml";
+  std::filesystem::create_directories(strFolder);
+  SavedSettings settings;
+  std::string strProblem;
+  EXPECT_EQ(ReadSettings(strFolder, settings, strProblem), SettingsRead::Damaged);
+  EXPECT_EQ(strProblem, "cannot read " + strFolder + ": Is a directory");
+  settings.nRate = 5;
+  std::string strError;
+  EXPECT_FALSE(WriteSettings(strFolder, settings, strError));
+  EXPECT_EQ(strError, "not writing the settings: cannot read " + strFolder + ": Is a directory");
+  EXPECT_TRUE(std::filesystem::is_directory(strFolder));
 }
 
 TEST(SavedSettings, PathFollowsXdgConfigHomeElseHome) {

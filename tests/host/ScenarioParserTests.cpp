@@ -162,7 +162,25 @@ TEST(ScenarioParser, MissingFileIsOneLineNamingIt) {
   std::vector<ScenarioCommand> commands;
   std::string strError;
   EXPECT_FALSE(ParseScenarioFile("/nonexistent/a.scn", commands, strError));
-  EXPECT_EQ(strError, "/nonexistent/a.scn: cannot open the scenario file");
+  EXPECT_EQ(strError, "/nonexistent/a.scn: cannot open the scenario file: No such file or directory");
+}
+
+// A file saved by an editor that writes a byte-order mark reads as the same
+// file without one; the mark anywhere else is no blank.
+TEST(ScenarioParser, AByteOrderMarkStartsAFileAndTheSchemeChoiceIsACommand) {
+  std::vector<ScenarioCommand> commands;
+  std::string strError;
+  ASSERT_TRUE(Parse("\xEF\xBB\xBFshow 1\nscheme light\nscheme dark\n", commands, strError)) << strError;
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].verb, ScenarioVerb::Show);
+  EXPECT_EQ(commands[0].nSlot, 1u);
+  EXPECT_EQ(commands[1].verb, ScenarioVerb::Scheme);
+  EXPECT_TRUE(commands[1].bLight);
+  EXPECT_FALSE(commands[2].bLight);
+  EXPECT_FALSE(Parse("show 1\n\xEF\xBB\xBFshow 2\n", commands, strError));
+  EXPECT_EQ(strError, "case.scn:2: unknown command '???show'");
+  EXPECT_FALSE(Parse("scheme blue\n", commands, strError));
+  EXPECT_EQ(strError, "case.scn:1: scheme takes dark or light, not 'blue'");
 }
 
 }  // namespace

@@ -78,6 +78,16 @@ TEST(VarnelCommands, BadArgumentsGetOneLineAndANonZeroExit) {
   }
 }
 
+TEST(VarnelCommands, AScenarioWithoutCommandsIsRefusedInWords) {
+  for (const char *pszText : {"", "# only a comment\n\n   \n", "\xEF\xBB\xBF\n"}) {
+    const std::string strPath = WriteScenario(pszText);
+    const auto run = RunVarnel("script " + strPath);
+    EXPECT_EQ(run.nExit, 2) << run.strOutput;
+    EXPECT_EQ(run.strOutput,
+              "varnel script: " + strPath + ": the scenario has no commands (only blank lines and comments)\n");
+  }
+}
+
 TEST(VarnelCommands, MalformedScenarioLinesNameTheirLine) {
   const std::pair<const char *, const char *> cases[] = {
       {"show 1\nbogus 3\n", ":2: unknown command 'bogus'"},

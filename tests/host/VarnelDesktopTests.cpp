@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "PngPixels.h"
 #include "VarnelProcess.h"
 
 namespace {
@@ -32,24 +33,7 @@ bool ReadMeasure(const std::string &strOutput, int &nFrames, int &nTicks) {
   return true;
 }
 
-// Pixels of a PNG as COLORREFs, rows top down; empty when unreadable.
-std::vector<COLORREF> PngPixels(const std::string &strPath, int &nWidth, int &nHeight) {
-  std::vector<COLORREF> pixels;
-  HBITMAP hBitmap = PlatLoadPngBitmap(strPath.c_str());
-  if (hBitmap == NULL) return pixels;
-  HDC hdc = CreateCompatibleDC(NULL);
-  HGDIOBJ hOld = SelectObject(hdc, hBitmap);
-  SIZE size = {0, 0};
-  PlatGetDCSize(hdc, &size);
-  nWidth = size.cx;
-  nHeight = size.cy;
-  for (int y = 0; y < nHeight; ++y)
-    for (int x = 0; x < nWidth; ++x) pixels.push_back(GetPixel(hdc, x, y));
-  SelectObject(hdc, hOld);
-  DeleteDC(hdc);
-  DeleteObject(hBitmap);
-  return pixels;
-}
+using varneltest::PngPixels;
 
 TEST(VarnelDesktop, WindowUnderXvfbShowsTheSnapshotOfTheSameState) {
   ZR_REQUIRE_TOOLS("Xvfb xvfb-run");
@@ -112,6 +96,10 @@ TEST(VarnelDesktop, AWindowTooLargeForTheDisplayIsFittedToIt) {
   EXPECT_FALSE(PngPixels(strShown, nWidth, nHeight).empty());
   EXPECT_EQ(nWidth, 800) << "the display is 800x600";
   EXPECT_EQ(nHeight, 600);
+  EXPECT_NE(
+      run.strOutput.find("varnel run: the screen 640x400 at --scale 2 does not fit the display; shrunk to 400x300"),
+      std::string::npos)
+      << run.strOutput;
 }
 
 // Ctrl+Q and Ctrl+W end the run as closing the window does, and --out then

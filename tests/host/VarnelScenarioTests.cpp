@@ -154,3 +154,16 @@ TEST(VarnelScenario, ClickedOrderRowIsHighlightedOnTheScreen) {
 }
 
 }  // namespace
+
+// The settings panel's scheme choice from a scenario: the new background
+// closes the views and shows them again (each a first show's requests), and
+// the screen takes the light background.
+TEST(VarnelScenario, SchemeChoiceShowsTheViewsAgainInTheNewColours) {
+  const std::string strLight = TempPath("_light.png");
+  const auto run = RunScenario(
+      "show 1\nshow 2\nexpect requests 116 104*5 117*2 116 104*5 117*2\n"
+      "scheme light\nexpect requests 116 104*5 117*2 116 104*5 117*2\nsnapshot " +
+      strLight + "\nscheme light\nexpect requests none\n");
+  ASSERT_EQ(run.nExit, 0) << run.strOutput;
+  EXPECT_EQ(PixelOfPng(strLight, 540, 35), RGB(255, 255, 255));
+}

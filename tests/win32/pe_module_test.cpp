@@ -2,6 +2,8 @@
 // its resources, read from the loaded image's own headers.
 #include <windows.h>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,7 +15,10 @@ namespace {
 class LoadedImage : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_hModule = LoadLibraryA("ZR_Arbitrage.dll");
+    // ZR_PE_IMAGE: another image with the plug-in's exports (the recording
+    // proxy), checked by the same export table test.
+    const char *pszImage = std::getenv("ZR_PE_IMAGE");
+    m_hModule = LoadLibraryA(pszImage != nullptr ? pszImage : "ZR_Arbitrage.dll");
     ASSERT_NE(m_hModule, nullptr);
     m_pBase = reinterpret_cast<const BYTE *>(m_hModule);
     const auto *dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(m_pBase);

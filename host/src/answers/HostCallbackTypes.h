@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace varnel {
 
 #pragma pack(push, 1)

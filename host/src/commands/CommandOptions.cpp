@@ -110,6 +110,9 @@ struct OptionTable {
     Value(app, nAllowed, kOptMeasure, "--measure", args.nMeasureSeconds, "SECONDS",
           "run this long, then print frames a second and CPU used (1 to 3600)",
           IntegerIn(1, 3600, "a duration from 1 to 3600 seconds"));
+    Value(app, nAllowed, kOptUntil, "--until", args.nUntilMs, "MS",
+          "stop at this time of the record, in milliseconds from its start",
+          IntegerIn(0, int64_t(1) << 50, "a time in milliseconds from 0"));
     Flag(app, nAllowed, kOptSettings, "--settings", args.bSettings, "start from the saved settings (run always does)");
     Flag(app, nAllowed, kOptVerbose, "--verbose", args.bVerbose, "log every request, link and menu");
   }
@@ -202,12 +205,17 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
   pScript->add_option("FILE", args.strPositional, "the scenario")->required();
   table.Add(*pScript, kTerminalOptions | kOptPlugin | kOptSettings);
 
-  for (CLI::App *pCommand : {pInfo, pRun, pSnapshot, pScript}) {
+  CLI::App *pReplaySession =
+      app.add_subcommand("replay-session", "plays a session record against the plug-in and reports where it diverges");
+  pReplaySession->add_option("FILE", args.strPositional, "the session record")->required();
+  table.Add(*pReplaySession, kOptPlugin | kOptOut | kOptUntil | kOptVerbose);
+
+  for (CLI::App *pCommand : {pInfo, pRun, pSnapshot, pScript, pReplaySession}) {
     pCommand->set_help_flag("-h,--help", "print this help and exit");
   }
   app.set_help_flag("-h,--help", "print this help and exit");
 
-  const std::vector<CLI::App *> commands = {pInfo, pRun, pSnapshot, pScript};
+  const std::vector<CLI::App *> commands = {pInfo, pRun, pSnapshot, pScript, pReplaySession};
   const std::string strFirst = argc > 1 ? argv[1] : "";
   if (strFirst.empty()) {
     err << "varnel: no command; varnel --help lists the commands and their options\n";
@@ -232,7 +240,7 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
     app.parse(words);
   } catch (const CLI::CallForHelp &) {
     const CLI::App *pAsked = &app;
-    for (CLI::App *pCommand : {pInfo, pRun, pSnapshot, pScript}) {
+    for (CLI::App *pCommand : commands) {
       if (pCommand->parsed()) pAsked = pCommand;
     }
     out << (pAsked == &app ? app.help("", CLI::AppFormatMode::All) : pAsked->help("varnel"));
@@ -248,10 +256,11 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
     err << strWhere << ": " << ErrorLine(error) << " (" << strWhere << " --help lists the options)\n";
     return kExitBadInput;
   }
-  args.kind = pInfo->parsed()       ? CommandKind::Info
-              : pSnapshot->parsed() ? CommandKind::Snapshot
-              : pScript->parsed()   ? CommandKind::Script
-                                    : CommandKind::Run;
+  args.kind = pInfo->parsed()            ? CommandKind::Info
+              : pSnapshot->parsed()      ? CommandKind::Snapshot
+              : pScript->parsed()        ? CommandKind::Script
+              : pReplaySession->parsed() ? CommandKind::ReplaySession
+                                         : CommandKind::Run;
   if (!table.strSize.empty()) ParseSize(table.strSize, args.nWidth, args.nHeight);
   args.bLight = table.strScheme == "light";
   return -1;

@@ -19,6 +19,7 @@
 //   --measure SECONDS     the desktop runs this long (1 to 3600 s of wall
 //                         time), then reports frames a second and CPU used
 //   --settings            snapshot and script: start from the saved settings
+//   --until MS            replay-session: stop at this time of the record
 //   --verbose             log every request, link and menu
 //
 // An unknown or repeated option is an error.
@@ -46,9 +47,10 @@ enum CommandOption : unsigned {
   kOptSlots = 1u << 12,
   kOptMeasure = 1u << 13,
   kOptSettings = 1u << 14,
+  kOptUntil = 1u << 15,
 };
 
-enum class CommandKind { Info, Run, Snapshot, Script };
+enum class CommandKind { Info, Run, Snapshot, Script, ReplaySession };
 
 // What the command line says, in plain values (no Win32 types here: the
 // parser's headers stay apart from the platform's). CommandSetup.h turns it
@@ -74,7 +76,8 @@ struct CommandArgs {
   int nFrames = 0;  // 0: until the window is closed
   int nSlots = 2;
   int nMeasureSeconds = 0;    // 0: no measurement
-  std::string strPositional;  // info and run: the plug-in; script: the scenario
+  int64_t nUntilMs = -1;      // replay-session: stop at this time of the record; -1: its end
+  std::string strPositional;  // info and run: the plug-in; script: the scenario; replay-session: the record
   unsigned nGiven = 0;        // the CommandOption bits given on the command line
   bool Given(CommandOption option) const { return (nGiven & option) != 0; }
 };

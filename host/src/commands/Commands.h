@@ -18,6 +18,10 @@ int RunSnapshotCommand(const CommandArgs &args, std::ostream &out, std::ostream 
 // where the scenario asked for one.
 int RunScriptCommand(const CommandArgs &args, std::ostream &out, std::ostream &err);
 
+// varnel replay-session FILE [--plugin P] [--out F.png] [--until MS]
+// [--verbose]: exit code 1 when the plug-in diverges from the record.
+int RunReplaySessionCommand(const CommandArgs &args, std::ostream &out, std::ostream &err);
+
 // varnel run [PLUGIN] [options]. Without a display: one line saying so, and
 // a snapshot instead (--out, or varnel-run.png in the current directory),
 // with exit code 3 when a slot showed no view.

@@ -250,9 +250,15 @@ int RunDesktopCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostr
     err << "varnel run: --scale " << args.nScale << " is not supported here: " << strError << "\n";
     return kExitBadInput;
   }
+  const int nAskedWidth = args.nWidth, nAskedHeight = args.nHeight;
   std::unique_ptr<Desktop> pDesktop = OpenDesktopWindow(args.nWidth, args.nHeight, args.nScale, strError);
   if (!pDesktop) {
     return WriteFallbackSnapshot(args, strError, out, err);
+  }
+  if (args.nWidth != nAskedWidth || args.nHeight != nAskedHeight) {
+    err << "varnel run: the screen " << nAskedWidth << "x" << nAskedHeight
+        << (args.nScale > 1 ? " at --scale " + std::to_string(args.nScale) : std::string())
+        << " does not fit the display; shrunk to " << args.nWidth << "x" << args.nHeight << "\n";
   }
   PlatSetClockRealTime(TRUE);
   Terminal terminal(MakeTerminalOptions(args), err);

@@ -2,6 +2,7 @@
 #include "commands/Commands.h"
 #include "script/ScenarioParser.h"
 #include "script/ScriptRunner.h"
+#include "util/EchoText.h"
 
 namespace varnel {
 
@@ -16,6 +17,10 @@ int RunScriptCommand(const CommandArgs &argsGiven, std::ostream &out, std::ostre
   std::string strError;
   if (!ParseScenarioFile(strPath, commands, strError)) {
     err << "varnel script: " << strError << "\n";
+    return kExitBadInput;
+  }
+  if (commands.empty()) {
+    err << "varnel script: " << EchoText(strPath) << ": the scenario has no commands (only blank lines and comments)\n";
     return kExitBadInput;
   }
   Terminal terminal(MakeTerminalOptions(args), err);

@@ -61,15 +61,9 @@ bool SettingsPanel::IsCurrent(size_t nRow, int nValue) const {
 void SettingsPanel::Choose(size_t nRow, int nValue) {
   TerminalScheme scheme = m_terminal.Scheme();
   switch (nRow) {
-    case kSchemeRow: {
-      TerminalScheme colours = MakeScheme(nValue == 1 ? SchemeKind::Light : SchemeKind::Dark);
-      colours.strMatrixFace = scheme.strMatrixFace;
-      colours.strListFace = scheme.strListFace;
-      colours.nMatrixHeight = scheme.nMatrixHeight;
-      colours.nListHeight = scheme.nListHeight;
-      m_terminal.ApplyScheme(colours);
+    case kSchemeRow:
+      m_terminal.ApplyScheme(WithColoursOf(scheme, nValue == 1 ? SchemeKind::Light : SchemeKind::Dark));
       break;
-    }
     case kFaceRow:
       scheme.strMatrixFace = scheme.strListFace = nValue == 1 ? kYaHei : kSongTi;
       m_terminal.ApplyScheme(scheme);

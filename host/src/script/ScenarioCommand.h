@@ -20,6 +20,7 @@ enum class ScenarioVerb {
   RightClick,      // rclick X Y [@SLOT]
   Menu,            // menu ID|none
   Snapshot,        // snapshot FILE
+  Scheme,          // scheme dark|light
   ExpectLink,      // expect link PATH|none
   ExpectRequests,  // expect requests R[*N]...|none
 };
@@ -50,6 +51,7 @@ struct ScenarioCommand {
   int nY = 0;
   bool bInSlot = false;                      // X Y are client coordinates of the view in nSlot
   int nMenuCommand = 0;                      // Menu: the command identifier, 0 for none
+  bool bLight = false;                       // Scheme
   std::string strText;                       // Snapshot: the file; ExpectLink: the path
   bool bNone = false;                        // ExpectLink, ExpectRequests: "none"
   std::vector<RequestExpectation> requests;  // ExpectRequests

@@ -1,9 +1,12 @@
 #include "script/ScenarioParser.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string_view>
 
 #include "market/Contract.h"
+#include "util/EchoText.h"
 #include "util/StrictNumber.h"
 #include "util/TextExcerpt.h"
 
@@ -55,6 +58,7 @@ class LineParser {
     if (verb == "rclick") return Pointer(ScenarioVerb::RightClick);
     if (verb == "menu") return Menu();
     if (verb == "snapshot") return Snapshot();
+    if (verb == "scheme") return Scheme();
     if (verb == "expect") return Expect();
     return Fail("unknown command '" + TextExcerpt(verb) + "'");
   }
@@ -219,6 +223,18 @@ class LineParser {
     return true;
   }
 
+  bool Scheme() {
+    m_command.verb = ScenarioVerb::Scheme;
+    if (!Arity(2, 2, "scheme dark|light")) {
+      return false;
+    }
+    if (m_words[1] != "dark" && m_words[1] != "light") {
+      return Fail("scheme takes dark or light, not '" + TextExcerpt(m_words[1]) + "'");
+    }
+    m_command.bLight = m_words[1] == "light";
+    return true;
+  }
+
   bool Expect() {
     if (m_words.size() < 2 || (m_words[1] != "link" && m_words[1] != "requests")) {
       return Fail("usage: expect link PATH|none or expect requests R[*N]...|none");
@@ -273,6 +289,9 @@ bool ParseScenario(std::istream &in, const std::string &strName, std::vector<Sce
   int nLine = 0;
   while (std::getline(in, strLine)) {
     ++nLine;
+    if (nLine == 1 && strLine.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+      strLine.erase(0, 3);
+    }
     const std::vector<std::string_view> words = SplitWords(strLine);
     if (words.empty()) {
       continue;
@@ -296,9 +315,12 @@ bool ParseScenario(std::istream &in, const std::string &strName, std::vector<Sce
 }
 
 bool ParseScenarioFile(const std::string &strPath, std::vector<ScenarioCommand> &commands, std::string &strError) {
+  errno = 0;
   std::ifstream in(strPath, std::ios::binary);
   if (!in) {
-    strError = strPath + ": cannot open the scenario file";
+    const int nError = errno;
+    strError = EchoText(strPath) + ": cannot open the scenario file" +
+               (nError != 0 ? std::string(": ") + std::strerror(nError) : std::string());
     commands.clear();
     return false;
   }

@@ -105,6 +105,9 @@ bool ScriptRunner::Execute(const ScenarioCommand &command, std::string &strReaso
       m_nMenuAnswer = static_cast<UINT>(command.nMenuCommand);
       return true;
     case ScenarioVerb::Snapshot: return m_terminal.SaveScreenPng(command.strText, strReason);
+    case ScenarioVerb::Scheme:
+      m_terminal.ApplyScheme(WithColoursOf(m_terminal.Scheme(), command.bLight ? SchemeKind::Light : SchemeKind::Dark));
+      return true;
     case ScenarioVerb::ExpectLink: return ExpectLink(command, strReason);
     case ScenarioVerb::ExpectRequests: return ExpectRequests(command, strReason);
   }

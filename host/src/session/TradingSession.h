@@ -42,6 +42,9 @@ class TradingSession {
   // replay's time starts at nNowMs.
   void UseReplay(std::unique_ptr<ReplaySource> pReplay, int64_t nNowMs);
 
+  // True once a replay has applied its last quote (never without one).
+  bool ReplayEnded() const { return m_pReplay && m_pReplay->Finished(); }
+
   // Moves the session to nNowMs: pending order changes complete and the
   // quote ticks that fell due are made. Returns the number of quote ticks,
   // each of which the terminal announces to the views with a quote refresh.

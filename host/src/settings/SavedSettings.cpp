@@ -6,15 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <toml++/toml.h>
 
 #include "settings/ConfigFolder.h"
+#include "settings/SettingsText.h"
 #include "util/EchoText.h"
 
 namespace varnel {
 
 namespace {
+
+const char kFileComment[] = "# varnel's settings, kept between runs of varnel run; edit freely.\n";
 
 // Reads one integer key in [nMin, nMax] (or one of the two words for a
 // bool); a key of another type or out of range is a problem.
@@ -57,30 +61,14 @@ bool MakeFolders(const std::string &strPath, std::string &strWhy) {
   return true;
 }
 
-}  // namespace
-
-bool SavedSettings::operator==(const SavedSettings &o) const {
-  return bLight == o.bLight && bYaHei == o.bYaHei && nFontHeight == o.nFontHeight && nContracts == o.nContracts &&
-         nRate == o.nRate && nWidth == o.nWidth && nHeight == o.nHeight && nSlots == o.nSlots;
-}
-
-std::string SettingsPath() {
-  const std::string strBase = UserConfigFolder();
-  return strBase.empty() ? "" : strBase + "/varnel/settings.toml";
-}
-
-SettingsRead ReadSettings(const std::string &strPath, SavedSettings &settings, std::string &strProblem) {
+// Reads the keys from a file's text; strName names the file in a problem.
+SettingsRead ParseSettingsText(const std::string &strText, const std::string &strPath, SavedSettings &settings,
+                               std::string &strProblem) {
   settings = SavedSettings();
-  std::ifstream in(strPath, std::ios::binary);
-  if (!in) {
-    return SettingsRead::Missing;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
   const std::string strName = EchoText(strPath);
   toml::table table;
   try {
-    table = toml::parse(text.str(), strPath);
+    table = toml::parse(strText, strPath);
   } catch (const toml::parse_error &error) {
     strProblem = strName + ": line " + std::to_string(error.source().begin.line) + ": " + EchoText(error.description());
     return SettingsRead::Damaged;
@@ -103,21 +91,109 @@ SettingsRead ReadSettings(const std::string &strPath, SavedSettings &settings, s
   return SettingsRead::Read;
 }
 
-bool WriteSettings(const std::string &strPath, const SavedSettings &settings, std::string &strError) {
-  toml::table view, market, window;
-  if (settings.bLight) view.insert("scheme", *settings.bLight ? "light" : "dark");
-  if (settings.bYaHei) view.insert("font", *settings.bYaHei ? "yahei" : "songti");
-  if (settings.nFontHeight) view.insert("font_height", *settings.nFontHeight);
-  if (settings.nContracts) market.insert("contracts", *settings.nContracts);
-  if (settings.nRate) market.insert("rate", *settings.nRate);
-  if (settings.nWidth) window.insert("width", *settings.nWidth);
-  if (settings.nHeight) window.insert("height", *settings.nHeight);
-  if (settings.nSlots) window.insert("slots", *settings.nSlots);
-  toml::table root;
-  if (!view.empty()) root.insert("view", std::move(view));
-  if (!market.empty()) root.insert("market", std::move(market));
-  if (!window.empty()) root.insert("window", std::move(window));
+// The whole file; Missing when there is none, Damaged (with the system's
+// reason) when it is there but cannot be read.
+SettingsRead ReadWholeFile(const std::string &strPath, std::string &strText, std::string &strProblem) {
+  strText.clear();
+  errno = 0;
+  std::ifstream in(strPath, std::ios::binary);
+  if (!in) {
+    const int nError = errno;
+    if (nError == 0 || nError == ENOENT || nError == ENOTDIR) return SettingsRead::Missing;
+    strProblem = "cannot read " + EchoText(strPath) + ": " + std::strerror(nError);
+    return SettingsRead::Damaged;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad() || std::filesystem::is_directory(strPath)) {
+    strProblem = "cannot read " + EchoText(strPath) + ": " + std::strerror(EISDIR);
+    return SettingsRead::Damaged;
+  }
+  strText = text.str();
+  return SettingsRead::Read;
+}
 
+// True when every key set in wanted reads back as set.
+bool HasEveryKey(const SavedSettings &read, const SavedSettings &wanted) {
+  auto same = [](const auto &got, const auto &want) { return !want || got == want; };
+  return same(read.bLight, wanted.bLight) && same(read.bYaHei, wanted.bYaHei) &&
+         same(read.nFontHeight, wanted.nFontHeight) && same(read.nContracts, wanted.nContracts) &&
+         same(read.nRate, wanted.nRate) && same(read.nWidth, wanted.nWidth) && same(read.nHeight, wanted.nHeight) &&
+         same(read.nSlots, wanted.nSlots);
+}
+
+std::vector<SettingsKey> KeysOf(const SavedSettings &settings) {
+  std::vector<SettingsKey> keys;
+  auto quoted = [](const char *psz) { return std::string("\"") + psz + "\""; };
+  if (settings.bLight) keys.push_back({"view", "scheme", quoted(*settings.bLight ? "light" : "dark")});
+  if (settings.bYaHei) keys.push_back({"view", "font", quoted(*settings.bYaHei ? "yahei" : "songti")});
+  if (settings.nFontHeight) keys.push_back({"view", "font_height", std::to_string(*settings.nFontHeight)});
+  if (settings.nContracts) keys.push_back({"market", "contracts", std::to_string(*settings.nContracts)});
+  if (settings.nRate) keys.push_back({"market", "rate", std::to_string(*settings.nRate)});
+  if (settings.nWidth) keys.push_back({"window", "width", std::to_string(*settings.nWidth)});
+  if (settings.nHeight) keys.push_back({"window", "height", std::to_string(*settings.nHeight)});
+  if (settings.nSlots) keys.push_back({"window", "slots", std::to_string(*settings.nSlots)});
+  return keys;
+}
+
+// The file as toml++ writes it: the old file's tables and keys with ours
+// set over them. Comments are lost; used only where the text cannot be
+// edited in place (keys written in a form the editor does not know).
+std::string RewrittenText(const std::string &strOld, const std::vector<SettingsKey> &keys) {
+  toml::table root;
+  try {
+    root = toml::parse(strOld);
+  } catch (const toml::parse_error &) {
+    root = toml::table();
+  }
+  for (const SettingsKey &key : keys) {
+    toml::table *pSection = root[key.strSection].as_table();
+    if (pSection == nullptr) {
+      root.insert_or_assign(key.strSection, toml::table());
+      pSection = root[key.strSection].as_table();
+    }
+    if (key.strValue[0] == '"') {
+      pSection->insert_or_assign(key.strKey, key.strValue.substr(1, key.strValue.size() - 2));
+    } else {
+      pSection->insert_or_assign(key.strKey, static_cast<int64_t>(std::stoll(key.strValue)));
+    }
+  }
+  std::ostringstream text;
+  text << kFileComment << root << "\n";
+  return text.str();
+}
+
+}  // namespace
+
+bool SavedSettings::operator==(const SavedSettings &o) const {
+  return bLight == o.bLight && bYaHei == o.bYaHei && nFontHeight == o.nFontHeight && nContracts == o.nContracts &&
+         nRate == o.nRate && nWidth == o.nWidth && nHeight == o.nHeight && nSlots == o.nSlots;
+}
+
+std::string SettingsPath() {
+  const std::string strBase = UserConfigFolder();
+  return strBase.empty() ? "" : strBase + "/varnel/settings.toml";
+}
+
+SettingsRead ReadSettings(const std::string &strPath, SavedSettings &settings, std::string &strProblem) {
+  settings = SavedSettings();
+  std::string strText;
+  const SettingsRead read = ReadWholeFile(strPath, strText, strProblem);
+  return read == SettingsRead::Read ? ParseSettingsText(strText, strPath, settings, strProblem) : read;
+}
+
+bool WriteSettings(const std::string &strPath, const SavedSettings &settings, std::string &strError) {
+  std::string strOld, strProblem;
+  if (ReadWholeFile(strPath, strOld, strProblem) == SettingsRead::Damaged) {
+    strError = "not writing the settings: " + strProblem;
+    return false;
+  }
+  const std::vector<SettingsKey> keys = KeysOf(settings);
+  std::string strNew = MergeSettingsText(strOld.empty() ? std::string(kFileComment) : strOld, keys);
+  SavedSettings check;
+  if (ParseSettingsText(strNew, strPath, check, strProblem) != SettingsRead::Read || !HasEveryKey(check, settings)) {
+    strNew = RewrittenText(strOld, keys);
+  }
   const std::string strName = EchoText(strPath);
   std::string strWhy;
   if (!MakeFolders(strPath, strWhy)) {
@@ -129,7 +205,7 @@ bool WriteSettings(const std::string &strPath, const SavedSettings &settings, st
   const std::string strTemp = strPath + ".new";
   {
     std::ofstream out(strTemp, std::ios::binary | std::ios::trunc);
-    out << "# varnel's settings, kept between runs of varnel run; edit freely.\n" << root << "\n";
+    out << strNew;
     out.flush();
     if (!out) {
       strError = "cannot write " + EchoText(strTemp);

@@ -139,14 +139,16 @@ bool Terminal::Start(std::string &strError) {
   m_pSession->Receiver().SetObserver([this](const LinkRecord &record) { OnLink(record); });
   PlatSetMenuHandler(&Terminal::MenuHandler, this);
 
-  BYTE abyInfo[PluginModule::kModuleInfoSize] = {};
-  m_plugin.GetModuleInfo(abyInfo);
-  m_plugin.InitModule();
-  m_plugin.RegisterCallBack(m_pSession->RequestCallback(), m_pSession->LinkCallback());
-  PluginColourBlock colours;
-  PluginFontBlock fonts;
-  EncodeScheme(m_options.scheme, colours, fonts);
-  m_plugin.SetScheme(colours, fonts);
+  if (m_options.bPlayStart) {
+    BYTE abyInfo[PluginModule::kModuleInfoSize] = {};
+    m_plugin.GetModuleInfo(abyInfo);
+    m_plugin.InitModule();
+    m_plugin.RegisterCallBack(m_pSession->RequestCallback(), m_pSession->LinkCallback());
+    PluginColourBlock colours;
+    PluginFontBlock fonts;
+    EncodeScheme(m_options.scheme, colours, fonts);
+    m_plugin.SetScheme(colours, fonts);
+  }
 
   m_hWndFrame = CreateWindowExA(0, kFrameClass, "varnel", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                                 m_options.nWidth, m_options.nHeight, NULL, NULL, GetModuleHandleA(NULL), this);
@@ -211,6 +213,15 @@ bool Terminal::AddSlotWindow(uint32_t nSlot) {
   return true;
 }
 
+HWND Terminal::PlaceSlot(uint32_t nSlot, const RECT &rc) {
+  if (m_hWndFrame == NULL || (FindSlot(nSlot) == nullptr && !AddSlotWindow(nSlot))) {
+    return NULL;
+  }
+  const HWND hWnd = FindSlot(nSlot)->hWnd;
+  MoveWindow(hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+  return hWnd;
+}
+
 void Terminal::MakeSlots(int nCount) {
   if (m_hWndFrame == NULL) {
     return;
@@ -271,6 +282,10 @@ void Terminal::Resize(int nWidth, int nHeight) {
 
 void Terminal::Broadcast(WPARAM wParam) {
   m_history.Record(m_pSession->GetMarket(), HostClockMs());
+  if (m_pSession->ReplayEnded() != m_bReplayEnded) {
+    m_bReplayEnded = m_pSession->ReplayEnded();
+    InvalidateStatus();
+  }
   if (m_plugin.IsLoaded()) {
     m_plugin.ProcMsg(kMsgRefreshData, wParam, 0, 0);
   }
@@ -505,8 +520,9 @@ void Terminal::OnLink(const LinkRecord &record) {
 
 std::string Terminal::StatusText() const {
   const std::string strLink = m_strLastLink.empty() ? "none" : m_strLastLink;
-  const std::string strRate =
-      m_options.strReplay.empty() ? std::to_string(m_nQuoteRate) + "/s" : "replay of " + m_options.strReplay;
+  const std::string strRate = m_options.strReplay.empty() ? std::to_string(m_nQuoteRate) + "/s"
+                              : m_bReplayEnded            ? "replay of " + m_options.strReplay + " ended"
+                                                          : "replay of " + m_options.strReplay;
   const std::string strGrid = m_strGridShortfall.empty() ? "" : "   " + m_strGridShortfall;
   return "last link: " + strLink + "   quotes: " + strRate + strGrid;
 }

@@ -44,6 +44,9 @@ struct TerminalOptions {
   SessionOptions session;
   std::string strReplay;  // a replay file; empty: the random walk
   bool bVerbose = false;  // log every request and link
+  // False: Start loads the plug-in and makes the frame but calls no export;
+  // the caller makes every call (a session replay).
+  bool bPlayStart = true;
 };
 
 // A popup menu as the platform handed it to the terminal.
@@ -80,6 +83,9 @@ class Terminal {
   HWND SlotWindow(uint32_t nSlot) const;
   // The slot's view window (its first child), or NULL.
   HWND ViewOf(uint32_t nSlot) const;
+  // The slot window (made when missing) moved to rc of the frame's client
+  // area; no export is called.
+  HWND PlaceSlot(uint32_t nSlot, const RECT &rc);
   // ZR_ArrangeWnd for one slot's view; the slot window keeps its place.
   void ArrangeSlot(uint32_t nSlot, int nWidth, int nHeight);
   // The frame and the screen take the new size; the slots are laid out
@@ -106,6 +112,7 @@ class Terminal {
   void ApplyScheme(const TerminalScheme &scheme);
   const TerminalScheme &Scheme() const { return m_options.scheme; }
   TradingSession &Session() { return *m_pSession; }
+  PluginModule &Plugin() { return m_plugin; }
   // The prices at every quote refresh so far.
   const PriceHistory &History() const { return m_history; }
 
@@ -214,6 +221,7 @@ class Terminal {
   std::vector<MenuRequest> m_menus;
   std::string m_strLastLink;
   std::string m_strGridShortfall;  // what the slots lack, on the status line
+  bool m_bReplayEnded = false;     // as the status line last said it
 };
 
 }  // namespace varnel

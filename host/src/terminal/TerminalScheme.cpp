@@ -55,6 +55,15 @@ TerminalScheme MakeScheme(SchemeKind kind) {
   return scheme;
 }
 
+TerminalScheme WithColoursOf(const TerminalScheme &scheme, SchemeKind kind) {
+  TerminalScheme colours = MakeScheme(kind);
+  colours.strMatrixFace = scheme.strMatrixFace;
+  colours.strListFace = scheme.strListFace;
+  colours.nMatrixHeight = scheme.nMatrixHeight;
+  colours.nListHeight = scheme.nListHeight;
+  return colours;
+}
+
 void EncodeScheme(const TerminalScheme &scheme, PluginColourBlock &colours, PluginFontBlock &fonts) {
   std::memset(&colours, 0, sizeof colours);
   std::memset(&fonts, 0, sizeof fonts);

@@ -30,6 +30,10 @@ struct TerminalScheme {
 // fall.
 TerminalScheme MakeScheme(SchemeKind kind);
 
+// The colours of kind with the faces and heights of scheme: the settings
+// panel's scheme choice.
+TerminalScheme WithColoursOf(const TerminalScheme &scheme, SchemeKind kind);
+
 // Face names longer than 39 bytes are cut so that each keeps its NUL.
 void EncodeScheme(const TerminalScheme &scheme, PluginColourBlock &colours, PluginFontBlock &fonts);
 
