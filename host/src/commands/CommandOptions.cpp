@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include <zr_version.h>
+
 #include "util/EchoText.h"
 #include "util/StrictNumber.h"
 
@@ -170,7 +172,7 @@ std::string CheckOptionWords(const CLI::App &command, const std::vector<std::str
 
 }  // namespace
 
-const char *VarnelVersion() { return VARNEL_VERSION; }
+const char *VarnelVersion() { return VARNEL_VERSION " (commit " ZR_COMMIT ")"; }
 
 int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::ostream &out, std::ostream &err) {
   args = CommandArgs();
@@ -178,7 +180,7 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
       "varnel, the terminal stand-in: loads the ZR_Arbitrage plug-in, answers its data requests from a "
       "market of its own and shows its views",
       "varnel");
-  app.set_version_flag("--version", std::string("varnel ") + VARNEL_VERSION);
+  app.set_version_flag("--version", std::string("varnel ") + VarnelVersion());
   app.require_subcommand(1);
   app.fallthrough(false);
   // The same options on every system: on Windows too "/path" is a file,
@@ -237,7 +239,7 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
     out << (pAsked == &app ? app.help("", CLI::AppFormatMode::All) : pAsked->help("varnel"));
     return kExitDone;
   } catch (const CLI::CallForVersion &) {
-    out << "varnel " << VARNEL_VERSION << "\n";
+    out << "varnel " << VarnelVersion() << "\n";
     return kExitDone;
   } catch (const CLI::ParseError &error) {
     std::string strWhere = "varnel";

@@ -1,0 +1,45 @@
+# What a build is: the project version (one place: project() in the top
+# CMakeLists.txt) and the commit it was built from, for the version
+# resource, varnel --version and the packages. The commit is read from git
+# when the build is configured; a tree without git (an unpacked source
+# archive) says "unknown", or what -DZR_COMMIT=... gives.
+set(ZR_COMMIT "" CACHE STRING "Commit the build is made from (empty: ask git at configure time)")
+if(ZR_COMMIT)
+  set(ZR_BUILD_COMMIT ${ZR_COMMIT})
+else()
+  execute_process(
+    COMMAND git -C ${PROJECT_SOURCE_DIR} rev-parse --short=12 HEAD
+    OUTPUT_VARIABLE ZR_BUILD_COMMIT
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE zr_git_result
+    ERROR_QUIET)
+  if(NOT zr_git_result EQUAL 0 OR ZR_BUILD_COMMIT STREQUAL "")
+    set(ZR_BUILD_COMMIT unknown)
+  endif()
+endif()
+
+# The version resource's numbers "1,0,0,1" and text "1, 0, 0, 1".
+set(ZR_VERSION_NUMBERS
+    "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},${PROJECT_VERSION_TWEAK}")
+string(REPLACE "," ", " ZR_VERSION_TEXT "${ZR_VERSION_NUMBERS}")
+# The module information's version text: "V" and major.minor, the minor
+# in two digits ("V1.00").
+math(EXPR zr_minor_hundredths "100 + ${PROJECT_VERSION_MINOR}")
+string(SUBSTRING ${zr_minor_hundredths} 1 2 zr_minor_two_digits)
+set(ZR_MODULE_VERSION_TEXT "V${PROJECT_VERSION_MAJOR}.${zr_minor_two_digits}")
+
+set(ZR_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zr_version.h.in ${ZR_GENERATED_DIR}/zr_version.h @ONLY)
+add_library(zr_version INTERFACE)
+target_include_directories(zr_version INTERFACE ${ZR_GENERATED_DIR})
+
+# Release builds (scripts/package.sh): the same bytes from the same commit
+# in any folder at any time. Source and build paths are written as fixed
+# names into debug information and __FILE__; dates come from
+# SOURCE_DATE_EPOCH, which the compiler and Debian's mingw-w64 linker read
+# (the PE header's link time).
+option(ZR_REPRODUCIBLE "Map the source and build folders to fixed names in the binaries" OFF)
+if(ZR_REPRODUCIBLE)
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=/usr/src/zr-arbitrage
+                      -ffile-prefix-map=${CMAKE_BINARY_DIR}=/usr/src/zr-arbitrage/build)
+endif()
