@@ -40,6 +40,9 @@ target_include_directories(zr_version INTERFACE ${ZR_GENERATED_DIR})
 # (the PE header's link time).
 option(ZR_REPRODUCIBLE "Map the source and build folders to fixed names in the binaries" OFF)
 if(ZR_REPRODUCIBLE)
+  # Linked with the installed RUNPATH ($ORIGIN) at once: the build folder's
+  # own would go into the build id, which stripping keeps.
+  set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=/usr/src/zr-arbitrage
                       -ffile-prefix-map=${CMAKE_BINARY_DIR}=/usr/src/zr-arbitrage/build)
 endif()

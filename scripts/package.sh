@@ -40,6 +40,7 @@ export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
 umask 022
 
 rm -rf "${work:?}"/* "${out:?}"/*
+mkdir -p "$out"
 src=$work/src
 git clone --quiet --no-checkout "$root" "$src"
 git -C "$src" -c advice.detachedHead=false checkout --quiet "$commit"

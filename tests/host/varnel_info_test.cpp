@@ -33,7 +33,7 @@ TEST(VarnelInfo, PrintsModuleInformationAndVersionAsUtf8) {
         "host platform:    Varnel\n", "module version:   V1.00\n", "file version:     1.0.0.1\n",
         "language:         0x0804, code page 1200\n", "InternalName:     ZR_Arbitrage\n",
         "OriginalFilename: ZR_Arbitrage.DLL\n", "ProductName:      ZR_Arbitrage Dynamic Link Library\n",
-        "FileVersion:      1, 0, 0, 1\n"})
+        "FileVersion:      1, 0, 0, 1\n", "Comments:         Built from commit "})
     EXPECT_NE(run.strOutput.find(line), std::string::npos) << line << "in:\n" << run.strOutput;
 }
 
