@@ -8,7 +8,8 @@
 #   machines, so each .deb is unpacked with dpkg -x into a temporary root,
 #   and its varnel (through the usr/bin link, with no LD_LIBRARY_PATH) prints
 #   its version and commit, reads the installed plug-in (info) and finds it
-#   by default (snapshot), drawing the same picture as the build's varnel.
+#   by default (snapshot), drawing the same picture as the build's varnel;
+# - the zip's ZR_Arbitrage.dll passes the Windows tests (scripts/wine-tests.sh).
 #   scripts/release-check.sh        prints what each stage took
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -85,6 +86,12 @@ for arch in amd64 i386; do
     --plugin "$built/ZR_Arbitrage.so" >/dev/null 2>&1) || fail "$arch: the build's varnel snapshot failed"
   cmp -s "$run/installed.png" "$run/built.png" || fail "$arch: the installed varnel drew another picture than the build's"
 done
+
+# The release's DLL passes the Windows tests as the built one does.
+start=$(seconds)
+ZR_WIN32_DLL="$unpacked/ZR_Arbitrage-$version-win32/ZR_Arbitrage.dll" bash "$root/scripts/wine-tests.sh" >"$tmp/wine.log" 2>&1 ||
+  { tail -n 40 "$tmp/wine.log" >&2; fail "the release's ZR_Arbitrage.dll fails the Windows tests"; }
+echo "release-check: the Windows tests on the release's DLL took $(($(seconds) - start)) s"
 
 if [ "$failed" -ne 0 ]; then
   echo "release-check: failed (packages of commit $commit)" >&2

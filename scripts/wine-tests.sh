@@ -3,6 +3,8 @@
 # in a temporary folder (code page 936 for the GBK texts), an Xvfb of its
 # own on a free display, both ended by their own id on every way out.
 #   scripts/wine-tests.sh [ctest arguments...]
+#   ZR_WIN32_DLL=FILE   run the tests on this ZR_Arbitrage.dll (a release's)
+#                       instead of the one built; the built one is put back
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +16,12 @@ cmake --build --preset default -j "$(nproc)" --target module_tests ZR_Arbitrage 
 
 prefix=$(mktemp -d /tmp/zr-wine.XXXXXX)
 xvfb_pid=
+if [ -n "${ZR_WIN32_DLL:-}" ]; then
+  cp -p build/win32/bin/ZR_Arbitrage.dll "$prefix/built.dll"
+  cp "$ZR_WIN32_DLL" build/win32/bin/ZR_Arbitrage.dll
+fi
 cleanup() {
+  [ -f "$prefix/built.dll" ] && cp -p "$prefix/built.dll" build/win32/bin/ZR_Arbitrage.dll
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$prefix"
