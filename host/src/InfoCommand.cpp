@@ -75,9 +75,9 @@ void PrintVersion(const std::string &path, std::ostream &out) {
   char line[64];
   std::snprintf(line, sizeof line, "language:         0x%04X, code page %u\n", translation[0], translation[1]);
   out << line;
-  static const char *const kNames[] = {"FileDescription", "FileVersion",    "InternalName",   "OriginalFilename",
-                                       "ProductName",     "ProductVersion", "CompanyName",    "LegalCopyright",
-                                       "Comments"};
+  static const char *const kNames[] = {"FileDescription",  "FileVersion",    "InternalName",
+                                       "OriginalFilename", "ProductName",    "ProductVersion",
+                                       "CompanyName",      "LegalCopyright", "Comments"};
   for (const char *name : kNames) {
     const std::string query = std::string("\\StringFileInfo\\") + table + "\\" + name;
     if (!VerQueryValueA(block.data(), query.c_str(), &p, &len)) continue;

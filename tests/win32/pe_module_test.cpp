@@ -113,7 +113,7 @@ TEST(ImageFile, VersionResourceGivesTheVersionAndTheCommit) {
     UINT len = 0;
     const std::string path = std::string("\\StringFileInfo\\080404b0\\") + name;
     return VerQueryValueA(block.data(), path.c_str(), &p, &len) ? std::string(static_cast<const char *>(p))
-                                                                 : std::string("(none)");
+                                                                : std::string("(none)");
   };
   EXPECT_EQ(text("FileVersion"), "1, 0, 0, 1");
   EXPECT_EQ(text("ProductVersion"), "1, 0, 0, 1");
