@@ -7,14 +7,24 @@ set(ZR_COMMIT "" CACHE STRING "Commit the build is made from (empty: ask git at 
 if(ZR_COMMIT)
   set(ZR_BUILD_COMMIT ${ZR_COMMIT})
 else()
+  # Only the project's own repository counts, not one the tree was
+  # unpacked into.
+  set(ZR_BUILD_COMMIT unknown)
   execute_process(
-    COMMAND git -C ${PROJECT_SOURCE_DIR} rev-parse --short=12 HEAD
-    OUTPUT_VARIABLE ZR_BUILD_COMMIT
+    COMMAND git -C ${PROJECT_SOURCE_DIR} rev-parse --show-toplevel --short=12 HEAD
+    OUTPUT_VARIABLE zr_git_answer
     OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE zr_git_result
     ERROR_QUIET)
-  if(NOT zr_git_result EQUAL 0 OR ZR_BUILD_COMMIT STREQUAL "")
-    set(ZR_BUILD_COMMIT unknown)
+  if(zr_git_result EQUAL 0)
+    string(REPLACE "\n" ";" zr_git_answer "${zr_git_answer}")
+    list(GET zr_git_answer 0 zr_git_top)
+    list(GET zr_git_answer -1 zr_git_commit)
+    file(REAL_PATH ${PROJECT_SOURCE_DIR} zr_source_real)
+    file(REAL_PATH ${zr_git_top} zr_git_top_real)
+    if(zr_git_top_real STREQUAL zr_source_real)
+      set(ZR_BUILD_COMMIT ${zr_git_commit})
+    endif()
   endif()
 endif()
 

@@ -9,6 +9,7 @@
 #   and its varnel (through the usr/bin link, with no LD_LIBRARY_PATH) prints
 #   its version and commit, reads the installed plug-in (info) and finds it
 #   by default (snapshot), drawing the same picture as the build's varnel;
+# - a tree without git configures with the commit "unknown";
 # - the zip's ZR_Arbitrage.dll passes the Windows tests (scripts/wine-tests.sh).
 #   scripts/release-check.sh        prints what each stage took
 set -euo pipefail
@@ -86,6 +87,14 @@ for arch in amd64 i386; do
     --plugin "$built/ZR_Arbitrage.so" >/dev/null 2>&1) || fail "$arch: the build's varnel snapshot failed"
   cmp -s "$run/installed.png" "$run/built.png" || fail "$arch: the installed varnel drew another picture than the build's"
 done
+
+# A source tree without git (an unpacked archive) names no commit, and
+# says so, instead of failing.
+mkdir -p "$tmp/nogit/src"
+git -C "$root" archive HEAD | tar -x -C "$tmp/nogit/src"
+cmake -S "$tmp/nogit/src" -B "$tmp/nogit/build" -G Ninja -DZR_DESKTOP=OFF >/dev/null
+grep -q -x -F '#define ZR_COMMIT "unknown"' "$tmp/nogit/build/generated/zr_version.h" ||
+  fail "a tree without git names a commit: $(grep ZR_COMMIT "$tmp/nogit/build/generated/zr_version.h")"
 
 # The release's DLL passes the Windows tests as the built one does.
 start=$(seconds)
