@@ -24,6 +24,23 @@ else()
     file(REAL_PATH ${zr_git_top} zr_git_top_real)
     if(zr_git_top_real STREQUAL zr_source_real)
       set(ZR_BUILD_COMMIT ${zr_git_commit})
+      # A new commit configures again, so the commit in the binaries is the
+      # one checked out (zr_version.h is rewritten only when it changes).
+      execute_process(
+        COMMAND git -C ${PROJECT_SOURCE_DIR} rev-parse --symbolic-full-name HEAD
+        OUTPUT_VARIABLE zr_git_ref
+        OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_QUIET)
+      foreach(zr_git_file HEAD ${zr_git_ref} packed-refs)
+        execute_process(
+          COMMAND git -C ${PROJECT_SOURCE_DIR} rev-parse --path-format=absolute --git-path ${zr_git_file}
+          OUTPUT_VARIABLE zr_git_path
+          OUTPUT_STRIP_TRAILING_WHITESPACE
+          ERROR_QUIET)
+        if(EXISTS "${zr_git_path}")
+          set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zr_git_path})
+        endif()
+      endforeach()
     endif()
   endif()
 endif()
