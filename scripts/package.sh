@@ -10,8 +10,10 @@
 # the commit's (SOURCE_DATE_EPOCH), paths are mapped to fixed names, archive
 # members are sorted, dated and owned alike.
 #   scripts/package.sh [--work DIR] [--out DIR] [--no-i386]
-#     --work DIR   the clone and build folders (default build/release; emptied)
-#     --out DIR    where the packages go (default dist; emptied)
+#     --work DIR   the clone and build folders (default build/release;
+#                  emptied when package.sh made it, else it must be empty)
+#     --out DIR    where the packages go (default dist; the packages of an
+#                  earlier run there are removed)
 #   ZR_JOBS        parallel jobs of each build (default: nproc)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,9 +28,8 @@ while [ $# -gt 0 ]; do
     *) echo "package.sh: unknown argument $1 (see the head of scripts/package.sh)" >&2; exit 2 ;;
   esac
 done
-mkdir -p "$work" "$out"
+mkdir -p "$work"
 work=$(cd "$work" && pwd)
-out=$(cd "$out" && pwd)
 jobs=${ZR_JOBS:-$(nproc)}
 
 commit=$(git -C "$root" rev-parse HEAD)
@@ -39,8 +40,17 @@ SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
 umask 022
 
-rm -rf "${work:?}"/* "${out:?}"/*
+# The work folder is emptied only when package.sh made it; of the output
+# folder only the packages go.
+if [ -n "$(ls -A "$work")" ] && [ ! -f "$work/.zr-release-work" ]; then
+  echo "package.sh: $work is not empty and not a folder package.sh made; give an empty or new --work" >&2
+  exit 2
+fi
+find "$work" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
+touch "$work/.zr-release-work"
 mkdir -p "$out"
+out=$(cd "$out" && pwd)
+rm -f "$out"/ZR_Arbitrage-*-win32.zip "$out"/ZR_Arbitrage-*-win32-debug.zip "$out"/varnel_*.deb "$out/SHA256SUMS"
 src=$work/src
 git clone --quiet --no-checkout "$root" "$src"
 git -C "$src" -c advice.detachedHead=false checkout --quiet "$commit"
@@ -57,10 +67,12 @@ build() {
   cmake --build "$dir" -j "$jobs" --target "$@" >/dev/null
 }
 
-# Files get the commit's date; directories and files the same modes.
+# Files get the commit's date and fixed modes: 0755 for folders and
+# programs, 0644 for the rest.
 settle() {
   find "$1" -type d -exec chmod 0755 {} +
-  find "$1" -type f -exec chmod go-w,u+w {} +
+  find "$1" -type f -perm /111 -exec chmod 0755 {} +
+  find "$1" -type f ! -perm /111 -exec chmod 0644 {} +
   find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 }
 

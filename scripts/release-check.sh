@@ -24,11 +24,11 @@ fail() {
 seconds() { date +%s; }
 
 start=$(seconds)
-bash "$root/scripts/package.sh" --work "$tmp/one" --out "$tmp/one/dist" >/dev/null
+bash "$root/scripts/package.sh" --work "$tmp/one" --out "$tmp/one-dist" >/dev/null
 first=$(($(seconds) - start))
 start=$(seconds)
 (umask 077 && TZ=Asia/Shanghai bash "$root/scripts/package.sh" --work "$tmp/second/build/here" \
-  --out "$tmp/second/dist" >/dev/null)
+  --out "$tmp/second-dist" >/dev/null)
 second=$(($(seconds) - start))
 echo "release-check: package.sh took ${first} s and ${second} s"
 
@@ -37,22 +37,22 @@ version=$(sed -n 's/^project(ZR_Arbitrage VERSION \([0-9.]*\) .*/\1/p' "$root/CM
 packages=("ZR_Arbitrage-$version-win32.zip" "ZR_Arbitrage-$version-win32-debug.zip"
   "varnel_${version}_amd64.deb" "varnel_${version}_i386.deb" SHA256SUMS)
 for p in "${packages[@]}"; do
-  if [ ! -f "$tmp/one/dist/$p" ]; then
+  if [ ! -f "$tmp/one-dist/$p" ]; then
     fail "$p was not made"
-  elif ! cmp -s "$tmp/one/dist/$p" "$tmp/second/dist/$p"; then
+  elif ! cmp -s "$tmp/one-dist/$p" "$tmp/second-dist/$p"; then
     fail "$p differs between two builds of commit $commit"
   fi
 done
-(cd "$tmp/one/dist" && sha256sum --quiet -c SHA256SUMS) || fail "dist/SHA256SUMS does not match the packages"
+(cd "$tmp/one-dist" && sha256sum --quiet -c SHA256SUMS) || fail "dist/SHA256SUMS does not match the packages"
 
 # Every file of every package, unpacked.
 unpacked=$tmp/unpacked
 mkdir -p "$unpacked"
-(cd "$unpacked" && unzip -q "$tmp/one/dist/ZR_Arbitrage-$version-win32.zip" &&
-  unzip -q "$tmp/one/dist/ZR_Arbitrage-$version-win32-debug.zip")
+(cd "$unpacked" && unzip -q "$tmp/one-dist/ZR_Arbitrage-$version-win32.zip" &&
+  unzip -q "$tmp/one-dist/ZR_Arbitrage-$version-win32-debug.zip")
 (cd "$unpacked/ZR_Arbitrage-$version-win32" && sha256sum --quiet -c SHA256SUMS) || fail "the zip's SHA256SUMS does not match"
 for arch in amd64 i386; do
-  dpkg -x "$tmp/one/dist/varnel_${version}_$arch.deb" "$unpacked/root-$arch"
+  dpkg -x "$tmp/one-dist/varnel_${version}_$arch.deb" "$unpacked/root-$arch"
 done
 if grep -r -l -a -F -e "$tmp" -e "$root" "$unpacked" >"$tmp/paths.txt"; then
   fail "build folders written into: $(tr '\n' ' ' <"$tmp/paths.txt")"
