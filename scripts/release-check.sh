@@ -7,8 +7,8 @@
 # - the varnel packages installed: no container engine runs on these
 #   machines, so each .deb is unpacked with dpkg -x into a temporary root,
 #   and its varnel (through the usr/bin link, with no LD_LIBRARY_PATH) prints
-#   its version and commit, reads the installed plug-in (info) and finds it
-#   by default (snapshot), drawing the same picture as the build's varnel;
+#   its version and commit, and finds the installed plug-in by default:
+#   info reads it, snapshot draws the same picture as the build's varnel;
 # - a tree without git configures with the commit "unknown";
 # - the zip's ZR_Arbitrage.dll passes the Windows tests (scripts/wine-tests.sh).
 #   scripts/release-check.sh        prints what each stage took
@@ -75,7 +75,7 @@ for arch in amd64 i386; do
   mkdir -p "$run/config"
   out=$(env -u LD_LIBRARY_PATH "$r/usr/bin/varnel" --version 2>&1) || fail "$arch: varnel --version failed: $out"
   [ "$out" = "varnel $version (commit $commit)" ] || fail "$arch: varnel --version printed: $out"
-  out=$(env -u LD_LIBRARY_PATH "$r/usr/bin/varnel" info "$r/usr/lib/varnel/ZR_Arbitrage.so" 2>&1) ||
+  out=$(env -u LD_LIBRARY_PATH "$r/usr/bin/varnel" info 2>&1) ||
     fail "$arch: varnel info failed: $out"
   for line in "module name:      Arbitrage" "file version:     $version" "Comments:         Built from commit $commit"; do
     grep -q -x -F "$line" <<<"$out" || fail "$arch: varnel info printed no line \"$line\": $out"

@@ -9,6 +9,7 @@
 
 #include "PluginModule.h"
 #include "commands/CommandOptions.h"
+#include "commands/CommandSetup.h"
 #include "util/EchoText.h"
 #include "util/GbkText.h"
 #include "util/LibraryCheck.h"
@@ -89,7 +90,8 @@ void PrintVersion(const std::string &path, std::ostream &out) {
 
 }  // namespace
 
-int RunInfoCommand(const std::string &path, std::ostream &out, std::ostream &err) {
+int RunInfoCommand(const std::string &strPlugin, std::ostream &out, std::ostream &err) {
+  const std::string path = strPlugin.empty() ? varnel::DefaultPluginPath() : strPlugin;
   PluginModule plugin;
   std::string error;
   if (!plugin.Load(path, &error)) {

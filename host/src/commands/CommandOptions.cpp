@@ -189,7 +189,7 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
 
   OptionTable table{args, "", ""};
   CLI::App *pInfo = app.add_subcommand("info", "print a plug-in's module information and version resource");
-  pInfo->add_option("PLUGIN", args.strPositional, "the plug-in's path")->required();
+  pInfo->add_option("PLUGIN", args.strPositional, "the plug-in (default: " VARNEL_PLUGIN_FILE " beside varnel)");
 
   CLI::App *pRun = app.add_subcommand("run", "the terminal in a desktop window (without a display: a snapshot)");
   pRun->add_option("PLUGIN", args.strPositional, "the plug-in (default: " VARNEL_PLUGIN_FILE " beside varnel)");
