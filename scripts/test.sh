@@ -2,12 +2,15 @@
 # Checks the house style (scripts/format.sh), builds the default, asan and
 # i386 presets and runs every test of each, then the Windows product under
 # Wine (scripts/wine-tests.sh: the win32 preset) and the conformance probes
-# against Wine (scripts/conformance.sh).
+# against Wine (scripts/conformance.sh), and the release: made twice and
+# compared byte for byte, the varnel package run unpacked
+# (scripts/release-check.sh).
 # Exits non-zero when a build fails; names every failing step.
 #   scripts/test.sh                  everything
 #   scripts/test.sh default asan     only these ("format" names the style
 #                                    check, "win32" and "conformance" the two
-#                                    Wine steps)
+#                                    Wine steps, "release" the release
+#                                    check)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +20,7 @@ bash scripts/setup.sh
 export ZR_REQUIRE_TOOLS=1
 
 steps=("$@")
-[ ${#steps[@]} -gt 0 ] || steps=(format default asan i386 win32 conformance)
+[ ${#steps[@]} -gt 0 ] || steps=(format default asan i386 win32 conformance release)
 jobs=$(nproc)
 
 failed=()
@@ -34,6 +37,10 @@ for step in "${steps[@]}"; do
     conformance)
       echo "==== conformance"
       bash scripts/conformance.sh || failed+=(conformance)
+      ;;
+    release)
+      echo "==== release (scripts/package.sh twice, the packages compared and run)"
+      bash scripts/release-check.sh || failed+=(release)
       ;;
     *)
       echo "==== preset $step"

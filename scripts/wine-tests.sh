@@ -4,17 +4,33 @@
 # terminal's faces drawn with the stand-in's) on an Xvfb of its own, both
 # ended by their own id on every way out.
 #   scripts/wine-tests.sh [ctest arguments...]
+#   ZR_WIN32_DLL=FILE   run the tests on this ZR_Arbitrage.dll (a release's)
+#                       instead of the one built; the built one is put back
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j 6
+cmake --build --preset win32 -j "${ZR_JOBS:-$(nproc)}"
 # The picture check compares with the Linux build's views.
 cmake --preset default >/dev/null
-cmake --build --preset default -j 6 --target module_tests ZR_Arbitrage varnel
+cmake --build --preset default -j "${ZR_JOBS:-$(nproc)}" --target module_tests ZR_Arbitrage varnel
+
+# A release's DLL in place of the built one, put back on every way out.
+saved_dll=
+if [ -n "${ZR_WIN32_DLL:-}" ]; then
+  saved_dll=$(mktemp /tmp/zr-built-dll.XXXXXX)
+  cp -p build/win32/bin/ZR_Arbitrage.dll "$saved_dll"
+  cp "$ZR_WIN32_DLL" build/win32/bin/ZR_Arbitrage.dll
+fi
+restore_dll() {
+  if [ -n "$saved_dll" ]; then
+    cp -p "$saved_dll" build/win32/bin/ZR_Arbitrage.dll
+    rm -f "$saved_dll"
+  fi
+}
 
 . scripts/wine-prefix.sh
-trap zr_wine_prefix_end EXIT
+trap 'zr_wine_prefix_end; restore_dll' EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # One virtual desktop for every program of the prefix: windows are not X
 # top-level windows, so none waits for a window manager that Xvfb lacks.
@@ -23,7 +39,7 @@ zr_wine_prefix_start --xvfb --desktop 1600x1200
 status=0
 # varnel.exe's tests write their pictures here: none left from a run before.
 rm -f build/win32/varnel-pictures/*.png build/win32/varnel-pictures/*.text
-ctest --preset win32 -j 6 "$@" || status=1
+ctest --preset win32 -j "${ZR_JOBS:-$(nproc)}" "$@" || status=1
 
 # Whole views of the same answers, drawn by both builds: identical outside
 # text, the same text drawn, and ink where it is (kept in

@@ -1,11 +1,14 @@
 #include "module/ModuleInfo.h"
 
+#include <zr_version.h>
+
 namespace {
 
 const char kModuleName[] = "Arbitrage";
 const char kModuleTitle[] = "\xCC\xD7\xC0\xFB\xBE\xD8\xD5\xF3";  // 套利矩阵
 const char kHostPlatform[] = "Varnel";
-const char kModuleVersion[] = "V1.00";
+const char kModuleVersion[] = ZR_MODULE_VERSION_TEXT;  // "V1.00"
+static_assert(sizeof kModuleVersion <= 41, "the version field holds 40 bytes and the NUL");
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "PluginModule.h"
 #include "commands/CommandOptions.h"
+#include "commands/CommandSetup.h"
 #include "util/EchoText.h"
 #include "util/GbkText.h"
 #include "util/LibraryCheck.h"
@@ -75,8 +76,9 @@ void PrintVersion(const std::string &path, std::ostream &out) {
   char line[64];
   std::snprintf(line, sizeof line, "language:         0x%04X, code page %u\n", translation[0], translation[1]);
   out << line;
-  static const char *const kNames[] = {"FileDescription", "FileVersion",    "InternalName", "OriginalFilename",
-                                       "ProductName",     "ProductVersion", "CompanyName",  "LegalCopyright"};
+  static const char *const kNames[] = {"FileDescription",  "FileVersion",    "InternalName",
+                                       "OriginalFilename", "ProductName",    "ProductVersion",
+                                       "CompanyName",      "LegalCopyright", "Comments"};
   for (const char *name : kNames) {
     const std::string query = std::string("\\StringFileInfo\\") + table + "\\" + name;
     if (!VerQueryValueA(block.data(), query.c_str(), &p, &len)) continue;
@@ -88,7 +90,8 @@ void PrintVersion(const std::string &path, std::ostream &out) {
 
 }  // namespace
 
-int RunInfoCommand(const std::string &path, std::ostream &out, std::ostream &err) {
+int RunInfoCommand(const std::string &strPlugin, std::ostream &out, std::ostream &err) {
+  const std::string path = strPlugin.empty() ? varnel::DefaultPluginPath() : strPlugin;
   PluginModule plugin;
   std::string error;
   if (!plugin.Load(path, &error)) {

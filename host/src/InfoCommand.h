@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
-// Returns the process exit code: 0, or 2 (a plug-in that cannot be loaded)
-// with a one-line error on err.
-int RunInfoCommand(const std::string &path, std::ostream &out, std::ostream &err);
+// Prints the module information and version resource of the plug-in at
+// strPlugin (empty: the one varnel loads by default). Returns the process
+// exit code: 0, or 2 (a plug-in that cannot be loaded) with a one-line
+// error on err.
+int RunInfoCommand(const std::string &strPlugin, std::ostream &out, std::ostream &err);

@@ -158,7 +158,7 @@ TEST(VarnelCommands, HelpAndVersionListEveryOptionAndExitZero) {
   }
   const auto version = RunVarnel("--version");
   EXPECT_EQ(version.nExit, 0);
-  EXPECT_EQ(version.strOutput.rfind("varnel ", 0), 0u) << version.strOutput;
+  EXPECT_EQ(version.strOutput.rfind("varnel 1.0.0.1 (commit ", 0), 0u) << version.strOutput;
   EXPECT_EQ(LineCount(version.strOutput), 1u);
 }
 

@@ -1,7 +1,9 @@
 // varnel info, run as a user runs it.
 #include <sys/wait.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -33,15 +35,28 @@ TEST(VarnelInfo, PrintsModuleInformationAndVersionAsUtf8) {
         "host platform:    Varnel\n", "module version:   V1.00\n", "file version:     1.0.0.1\n",
         "language:         0x0804, code page 1200\n", "InternalName:     ZR_Arbitrage\n",
         "OriginalFilename: ZR_Arbitrage.DLL\n", "ProductName:      ZR_Arbitrage Dynamic Link Library\n",
-        "FileVersion:      1, 0, 0, 1\n"})
+        "FileVersion:      1, 0, 0, 1\n", "Comments:         Built from commit "})
     EXPECT_NE(run.strOutput.find(line), std::string::npos) << line << "in:\n" << run.strOutput;
+}
+
+// Without a path, info reads the plug-in varnel loads by default: the one
+// beside it (as installed from the varnel package).
+TEST(VarnelInfo, WithoutAPathReadsThePlugInBesideVarnel) {
+  const VarnelRun run = RunVarnel("info");
+  ASSERT_EQ(run.nExit, 0) << run.strOutput;
+  const std::string strFirst = run.strOutput.substr(0, run.strOutput.find('\n'));
+  char szBeside[PATH_MAX] = {};
+  ASSERT_NE(realpath("./ZR_Arbitrage.so", szBeside), nullptr);
+  EXPECT_EQ(strFirst, std::string("plug-in:          ") + szBeside);
+  const std::string strNamed = RunVarnel("info ./ZR_Arbitrage.so").strOutput;
+  EXPECT_EQ(run.strOutput.substr(strFirst.size()), strNamed.substr(strNamed.find('\n')));
+  EXPECT_NE(run.strOutput.find("module name:      Arbitrage\n"), std::string::npos) << run.strOutput;
 }
 
 TEST(VarnelInfo, BadArgumentsGetOneLineAndANonZeroExit) {
   const std::pair<const char *, const char *> cases[] = {
       {"", "no command"},
       {"frobnicate", "unknown command"},
-      {"info", "PLUGIN is required"},
       {"info a b", "not expected: b"},
       {"info ./no_such_plugin.so", "cannot load"},
       {"info ./libzrtest_plain.so", "does not export"},

@@ -1,14 +1,16 @@
-// ZR_Arbitrage.dll as Windows loads it: its export table, its imports and
-// its resources, read from the loaded image's own headers.
+// ZR_Arbitrage.dll as Windows loads it: its header, its export table, its
+// imports and its resources, read from the loaded image's own headers.
 #include <windows.h>
 
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,17 @@ TEST_F(LoadedImage, ThirtyTwoBitDllWithTwelveNamesOnNineEntryPointsByAlphabetica
   EXPECT_EQ(entries.size(), 9u);
 }
 
+// Shipped as a Windows GUI DLL: the GUI subsystem, relocatable at any base
+// (ASLR) and with data never executable (DEP).
+TEST_F(LoadedImage, GuiSubsystemWithDynamicBaseAndNxCompat) {
+  EXPECT_EQ(m_pNt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+  const WORD flags = m_pNt->OptionalHeader.DllCharacteristics;
+  EXPECT_TRUE(flags & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
+  EXPECT_TRUE(flags & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
+  EXPECT_FALSE(m_pNt->FileHeader.Characteristics & IMAGE_FILE_RELOCS_STRIPPED);
+  EXPECT_NE(Directory(IMAGE_DIRECTORY_ENTRY_BASERELOC).VirtualAddress, 0u);
+}
+
 // The system's libraries and the C runtime only: GradientFill's msimg32 is
 // loaded at run time, and the C++ runtime is linked in.
 TEST_F(LoadedImage, ImportsOnlyGdiUserKernelAndTheCRuntime) {
@@ -91,6 +104,30 @@ TEST_F(LoadedImage, IconsCursorAndVersionAreResourcesOfTheImage) {
   EXPECT_NE(FindResourceA(m_hModule, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(16)), nullptr);      // RT_VERSION
   EXPECT_NE(LoadIconA(m_hModule, MAKEINTRESOURCEA(16002)), nullptr);
   EXPECT_NE(LoadCursorA(m_hModule, MAKEINTRESOURCEA(16011)), nullptr);
+}
+
+// What a terminal maker reads under the DLL's Properties, Details: the
+// version and the commit the DLL was built from.
+TEST(ImageFile, VersionResourceGivesTheVersionAndTheCommit) {
+  const DWORD size = GetFileVersionInfoSizeA("ZR_Arbitrage.dll", nullptr);
+  ASSERT_NE(size, 0u);
+  std::vector<char> block(size);
+  ASSERT_TRUE(GetFileVersionInfoA("ZR_Arbitrage.dll", 0, size, block.data()));
+  auto text = [&](const char *name) {
+    void *p = nullptr;
+    UINT len = 0;
+    const std::string path = std::string("\\StringFileInfo\\080404b0\\") + name;
+    return VerQueryValueA(block.data(), path.c_str(), &p, &len) ? std::string(static_cast<const char *>(p))
+                                                                : std::string("(none)");
+  };
+  EXPECT_EQ(text("FileVersion"), "1, 0, 0, 1");
+  EXPECT_EQ(text("ProductVersion"), "1, 0, 0, 1");
+  const std::string comments = text("Comments");
+  const std::string prefix = "Built from commit ";
+  ASSERT_EQ(comments.compare(0, prefix.size(), prefix), 0) << comments;
+  const std::string commit = comments.substr(prefix.size());
+  const bool hex = commit.size() == 12 && commit.find_first_not_of("0123456789abcdef") == std::string::npos;
+  EXPECT_TRUE(hex || commit == "unknown") << comments;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include <zr_version.h>
+
 #include "util/EchoText.h"
 #include "util/StrictNumber.h"
 
@@ -174,7 +176,7 @@ std::string CheckOptionWords(const CLI::App &command, const std::vector<std::str
 
 }  // namespace
 
-const char *VarnelVersion() { return VARNEL_VERSION; }
+const char *VarnelVersion() { return VARNEL_VERSION " (commit " ZR_COMMIT ")"; }
 
 int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::ostream &out, std::ostream &err) {
   args = CommandArgs();
@@ -182,7 +184,7 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
       "varnel, the terminal stand-in: loads the ZR_Arbitrage plug-in, answers its data requests from a "
       "market of its own and shows its views",
       "varnel");
-  app.set_version_flag("--version", std::string("varnel ") + VARNEL_VERSION);
+  app.set_version_flag("--version", std::string("varnel ") + VarnelVersion());
   app.require_subcommand(1);
   app.fallthrough(false);
   // The same options on every system: on Windows too "/path" is a file,
@@ -191,7 +193,7 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
 
   OptionTable table{args, "", ""};
   CLI::App *pInfo = app.add_subcommand("info", "print a plug-in's module information and version resource");
-  pInfo->add_option("PLUGIN", args.strPositional, "the plug-in's path")->required();
+  pInfo->add_option("PLUGIN", args.strPositional, "the plug-in (default: " VARNEL_PLUGIN_FILE " beside varnel)");
 
   CLI::App *pRun = app.add_subcommand("run", "the terminal in a desktop window (without a display: a snapshot)");
   pRun->add_option("PLUGIN", args.strPositional, "the plug-in (default: " VARNEL_PLUGIN_FILE " beside varnel)");
@@ -246,7 +248,7 @@ int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::
     out << (pAsked == &app ? app.help("", CLI::AppFormatMode::All) : pAsked->help("varnel"));
     return kExitDone;
   } catch (const CLI::CallForVersion &) {
-    out << "varnel " << VARNEL_VERSION << "\n";
+    out << "varnel " << VarnelVersion() << "\n";
     return kExitDone;
   } catch (const CLI::ParseError &error) {
     std::string strWhere = "varnel";

@@ -96,7 +96,8 @@ enum ExitCode : int {
 // (--help, -h) or the version (--version) on out, or one line on err.
 int ParseCommandLine(int argc, const char *const *argv, CommandArgs &args, std::ostream &out, std::ostream &err);
 
-// The version varnel prints for --version.
+// The version and the commit varnel prints for --version ("1.0.0.1 (commit
+// 0123456789ab)").
 const char *VarnelVersion();
 
 }  // namespace varnel
