@@ -5,7 +5,9 @@
 // for plain records), shrinking destroys the elements cut off. An index
 // outside [0, GetSize()) is a caller's fault, as MFC asserts it: debug builds
 // stop on it. A size that cannot be allocated throws std::bad_alloc (MFC
-// throws its memory exception there).
+// throws its memory exception there) and leaves the array as it was. The
+// storage comes from operator new, so that running out of it is the same
+// failure wherever the module allocates.
 #pragma once
 
 #include <windows.h>
@@ -45,7 +47,7 @@ class CArray : public CObject {
 
   void RemoveAll() {
     for (INT_PTR i = 0; i < m_nSize; ++i) m_pData[i].~TYPE();
-    free(m_pData);
+    ::operator delete(m_pData);
     m_pData = nullptr;
     m_nSize = 0;
     m_nMaxSize = 0;
@@ -156,13 +158,13 @@ class CArray : public CObject {
 
   void Reallocate(INT_PTR nCapacity) {
     if ((size_t)nCapacity > (size_t)-1 / sizeof(TYPE)) throw std::bad_alloc();
-    TYPE *pNew = static_cast<TYPE *>(malloc((size_t)nCapacity * sizeof(TYPE)));
+    TYPE *pNew = static_cast<TYPE *>(::operator new((size_t)nCapacity * sizeof(TYPE), std::nothrow));
     if (pNew == nullptr) throw std::bad_alloc();
     for (INT_PTR i = 0; i < m_nSize; ++i) {
       new (&pNew[i]) TYPE(std::move(m_pData[i]));
       m_pData[i].~TYPE();
     }
-    free(m_pData);
+    ::operator delete(m_pData);
     m_pData = pNew;
     m_nMaxSize = nCapacity;
   }
