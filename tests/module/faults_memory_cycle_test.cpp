@@ -1,0 +1,162 @@
+// The plug-in when memory runs out: every allocation the plug-in makes in
+// one show-paint-refresh-click-close cycle of a view is failed in turn,
+// once and from then on (memory that stays exhausted). Each run must end
+// with the terminal alive, its slot window alive and its own, no GDI object
+// or window left behind, and a new view in the same slot painted whole.
+#include <plathost.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/FailingOperatorNew.h"
+#include "support/TestTerminal.h"
+
+using zrtest::Snapshot;
+using zrtest::TerminalContract;
+using zrtest::TerminalOrder;
+using zrtest::TestTerminal;
+
+namespace {
+
+const UINT kRefresh = 3033;
+const UINT kSlot = 9;
+const int kWidth = 900, kHeight = 320;
+
+std::vector<TerminalContract> FiveContracts() {
+  return {{"IF2501", 1, 0, 3500, 3500},
+          {"IF2502", 1, 0, 3510, 3512},
+          {"IF2503", 1, 0, 3490, 3488},
+          {"IF2506", 1, 0, 3505, 3506.5f},
+          {"IF2509", 1, 0, 3495, 3497}};
+}
+
+std::vector<TerminalOrder> Orders(int nCount) {
+  std::vector<TerminalOrder> orders;
+  for (int k = 1; k <= nCount; ++k) {
+    TerminalOrder order;
+    order.nNumber = 100 + k;
+    order.byStatus = (BYTE)(1 + k % 6);
+    order.dLastSpread = 2.5 - k;
+    order.strFirstLeg = "IF2501";
+    order.strSecondLeg = "IF2502";
+    orders.push_back(order);
+  }
+  return orders;
+}
+
+bool SamePicture(const Snapshot &a, const Snapshot &b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.At(x, y) != b.At(x, y)) return false;
+  return true;
+}
+
+class MemoryFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_terminal.IsLoaded());
+    m_terminal.SetContracts(FiveContracts());
+    m_terminal.SetOrders(Orders(30));
+    m_hSlot = m_terminal.CreateSlot(0, 0, kWidth, kHeight);
+    m_pfnSlotProc = GetWindowLongPtrA(m_hSlot, GWLP_WNDPROC);
+    zrtest::CountAllocationsOf("ZR_Arbitrage.so");
+    m_terminal.Pump();
+    m_dwGdiBaseline = TestTerminal::GdiObjectCount();
+  }
+  void TearDown() override {
+    PlatFailNth(PLATFAULT_NEW, 0, FALSE);
+    zrtest::CountAllocationsOf(nullptr);
+  }
+
+  // Show, paint, a full and a quote refresh, an order tick, a hover, a
+  // click on a cell and on an order row, a double-click, close. Returns
+  // what ZR_ShowModule returned.
+  int Cycle() {
+    const int nShown = m_terminal.ShowModule(m_hSlot, 0, kSlot);
+    m_terminal.Pump();
+    HWND hView = TestTerminal::ViewOf(m_hSlot);
+    m_terminal.ProcMsg(kRefresh, 1, 0, kSlot);
+    m_terminal.ProcMsg(kRefresh, 0, 0, kSlot);
+    m_terminal.AdvanceClock(3000);
+    if (hView != NULL) {
+      m_terminal.MoveMouse(hView, 300, 60);
+      m_terminal.LeftClick(hView, 300, 60);
+      m_terminal.AdvanceClock(1000);
+      m_terminal.LeftClick(hView, 400, 250);
+      m_terminal.AdvanceClock(1000);
+      m_terminal.LeftDoubleClick(hView, 300, 60);
+    }
+    m_terminal.ArrangeWnd(kWidth - 40, kHeight, kSlot);
+    m_terminal.Pump();
+    m_terminal.ExitModule(kSlot);
+    m_terminal.Pump();
+    return nShown;
+  }
+
+  // A fresh view in the slot, painted, and its picture; then closed.
+  Snapshot FreshPicture() {
+    EXPECT_EQ(m_terminal.ShowModule(m_hSlot, 0, kSlot), 1);
+    m_terminal.Pump();
+    Snapshot shot = TestTerminal::Capture(TestTerminal::ViewOf(m_hSlot));
+    m_terminal.ExitModule(kSlot);
+    m_terminal.Pump();
+    return shot;
+  }
+
+  // What every run must leave: the slot alive, its own procedure, no child,
+  // no GDI object; and a new view in it paints as one never failed.
+  void ExpectSound(const std::string &strRun, const Snapshot &reference) {
+    SCOPED_TRACE(strRun);
+    ASSERT_TRUE(IsWindow(m_hSlot));
+    EXPECT_EQ(GetWindowLongPtrA(m_hSlot, GWLP_WNDPROC), m_pfnSlotProc);
+    EXPECT_EQ(TestTerminal::ViewOf(m_hSlot), nullptr);
+    EXPECT_EQ(TestTerminal::GdiObjectCount(), m_dwGdiBaseline);
+    EXPECT_TRUE(SamePicture(FreshPicture(), reference));
+  }
+
+  TestTerminal m_terminal;
+  HWND m_hSlot = NULL;
+  LONG_PTR m_pfnSlotProc = 0;
+  DWORD m_dwGdiBaseline = 0;
+};
+
+TEST_F(MemoryFaults, EveryAllocationOfAViewCycleFailedOnceOrForGood) {
+  const Snapshot reference = FreshPicture();
+  ASSERT_GT(reference.Width(), 0);
+  PlatFailNth(PLATFAULT_NEW, 0, FALSE);
+  ASSERT_EQ(Cycle(), 1);
+  const LONG nPoints = PlatFaultCalls(PLATFAULT_NEW);
+  ASSERT_GT(nPoints, 10) << "the cycle allocates; the counter sees the plug-in's allocations";
+  ExpectSound("the cycle without failures", reference);
+
+  for (BOOL bStay : {FALSE, TRUE}) {
+    for (LONG n = 1; n <= nPoints; ++n) {
+      PlatFailNth(PLATFAULT_NEW, n, bStay);
+      Cycle();
+      PlatFailNth(PLATFAULT_NEW, 0, FALSE);
+      ExpectSound((bStay ? "memory exhausted from allocation " : "allocation ") + std::to_string(n) + " of " +
+                      std::to_string(nPoints) + " failed",
+                  reference);
+      if (HasFatalFailure() || HasFailure()) return;
+    }
+  }
+}
+
+TEST_F(MemoryFaults, ShowFailingForWantOfMemoryLeavesTheSlotToALaterShow) {
+  PlatFailNth(PLATFAULT_NEW, 1, TRUE);
+  EXPECT_EQ(m_terminal.ShowModule(m_hSlot, 0, kSlot), 0);
+  PlatFailNth(PLATFAULT_NEW, 0, FALSE);
+  m_terminal.Pump();
+  ASSERT_TRUE(IsWindow(m_hSlot));
+  EXPECT_EQ(TestTerminal::ViewOf(m_hSlot), nullptr);
+  EXPECT_EQ(m_terminal.ShowModule(m_hSlot, 0, kSlot), 1);
+  m_terminal.Pump();
+  EXPECT_NE(TestTerminal::ViewOf(m_hSlot), nullptr);
+  m_terminal.ExitModule(kSlot);
+}
+
+}  // namespace
