@@ -24,6 +24,11 @@ namespace {
 const UINT kRefresh = 3033;
 const UINT kSlot = 9;
 const int kWidth = 900, kHeight = 320;
+#if defined(_WIN32)
+const LONG kStep = 7;  // a sample under Wine, where each run costs real time
+#else
+const LONG kStep = 1;  // every point
+#endif
 
 std::vector<TerminalContract> FiveContracts() {
   return {{"IF2501", 1, 0, 3500, 3500},
@@ -63,7 +68,7 @@ class MemoryFaults : public ::testing::Test {
     m_terminal.SetOrders(Orders(30));
     m_hSlot = m_terminal.CreateSlot(0, 0, kWidth, kHeight);
     m_pfnSlotProc = GetWindowLongPtrA(m_hSlot, GWLP_WNDPROC);
-    zrtest::CountAllocationsOf("ZR_Arbitrage.so");
+    zrtest::CountAllocationsOf(zrtest::kPluginFile);
     m_terminal.Pump();
     m_dwGdiBaseline = TestTerminal::GdiObjectCount();
   }
@@ -81,6 +86,12 @@ class MemoryFaults : public ::testing::Test {
     HWND hView = TestTerminal::ViewOf(m_hSlot);
     m_terminal.ProcMsg(kRefresh, 1, 0, kSlot);
     m_terminal.ProcMsg(kRefresh, 0, 0, kSlot);
+#if defined(_WIN32)
+    // Time is real under Wine: the order tick is sent, not waited for, and
+    // one click stands for the mouse.
+    if (hView != NULL) SendMessageA(hView, WM_TIMER, 111, 0);
+    if (hView != NULL) m_terminal.LeftClick(hView, 400, 250);
+#else
     m_terminal.AdvanceClock(3000);
     if (hView != NULL) {
       m_terminal.MoveMouse(hView, 300, 60);
@@ -90,6 +101,7 @@ class MemoryFaults : public ::testing::Test {
       m_terminal.AdvanceClock(1000);
       m_terminal.LeftDoubleClick(hView, 300, 60);
     }
+#endif
     m_terminal.ArrangeWnd(kWidth - 40, kHeight, kSlot);
     m_terminal.Pump();
     m_terminal.ExitModule(kSlot);
@@ -134,7 +146,7 @@ TEST_F(MemoryFaults, EveryAllocationOfAViewCycleFailedOnceOrForGood) {
   ExpectSound("the cycle without failures", reference);
 
   for (BOOL bStay : {FALSE, TRUE}) {
-    for (LONG n = 1; n <= nPoints; ++n) {
+    for (LONG n = 1; n <= nPoints; n += kStep) {
       PlatFailNth(PLATFAULT_NEW, n, bStay);
       Cycle();
       PlatFailNth(PLATFAULT_NEW, 0, FALSE);

@@ -1,5 +1,9 @@
 #include "support/FailingOperatorNew.h"
 
+// The Windows build counts the DLL's allocations at its imports instead
+// (tests/win32/failing_allocation.cpp).
+#if !defined(_WIN32)
+
 #include <windows.h>
 #include <plathost.h>
 
@@ -15,7 +19,6 @@ namespace {
 
 std::atomic<uintptr_t> g_nFirst{0};
 std::atomic<uintptr_t> g_nEnd{0};  // 0: count nothing
-constexpr uintptr_t kEverything = ~static_cast<uintptr_t>(0);
 
 struct Search {
   const char *pszFile;
@@ -27,6 +30,7 @@ int FindLibrary(struct dl_phdr_info *info, size_t, void *data) {
   const size_t nName = info->dlpi_name ? strlen(info->dlpi_name) : 0;
   const size_t nFile = strlen(search->pszFile);
   if (nName < nFile || strcmp(info->dlpi_name + nName - nFile, search->pszFile) != 0) return 0;
+  if (nName > nFile && info->dlpi_name[nName - nFile - 1] != '/') return 0;
   for (int i = 0; i < info->dlpi_phnum; ++i) {
     const ElfW(Phdr) &ph = info->dlpi_phdr[i];
     if (ph.p_type != PT_LOAD) continue;
@@ -43,7 +47,7 @@ bool MustFail(const void *caller) {
   const uintptr_t end = g_nEnd.load(std::memory_order_relaxed);
   if (end == 0) return false;
   const uintptr_t at = reinterpret_cast<uintptr_t>(caller);
-  if (end != kEverything && (at < g_nFirst.load(std::memory_order_relaxed) || at >= end)) return false;
+  if (at < g_nFirst.load(std::memory_order_relaxed) || at >= end) return false;
   return PlatFaultNow(PLATFAULT_NEW) != FALSE;
 }
 
@@ -59,15 +63,11 @@ namespace zrtest {
 void CountAllocationsOf(const char *pszFile) {
   g_nEnd = 0;
   if (pszFile == nullptr) return;
-  Search search{pszFile, 0, 0};
+  const char *pszName = strrchr(pszFile, '/');
+  Search search{pszName ? pszName + 1 : pszFile, 0, 0};
   dl_iterate_phdr(FindLibrary, &search);
   g_nFirst = search.nFirst;
   g_nEnd = search.nEnd;
-}
-
-void CountEveryAllocation() {
-  g_nFirst = 0;
-  g_nEnd = kEverything;
 }
 
 }  // namespace zrtest
@@ -90,3 +90,5 @@ void operator delete(void *p, size_t) noexcept { free(p); }
 void operator delete[](void *p, size_t) noexcept { free(p); }
 void operator delete(void *p, const std::nothrow_t &) noexcept { free(p); }
 void operator delete[](void *p, const std::nothrow_t &) noexcept { free(p); }
+
+#endif  // !_WIN32

@@ -8,12 +8,9 @@
 
 namespace zrtest {
 
-// Counts the allocations made by code of the loaded library whose file name
-// ends with pszFile (e.g. "ZR_Arbitrage.so"); null or not loaded: none. Call
+// Counts the allocations made by the loaded library of pszFile's name (its
+// folder is not read, e.g. kPluginFile); null or not loaded: none. Call
 // again after the library is loaded anew.
 void CountAllocationsOf(const char *pszFile);
-// Counts every allocation of the process (for short spans of platform
-// tests), until CountAllocationsOf is called again.
-void CountEveryAllocation();
 
 }  // namespace zrtest

@@ -6,7 +6,36 @@
 // loader lock: none of the steps loads a library or waits for a thread.
 #include <windows.h>
 
+#include <stddef.h>
+
 #include "../dll_state.h"
+
+// The module's own calls of malloc (its C++ runtime's included) come here
+// (the link's --wrap=malloc), so that start-up can make one of them fail.
+extern "C" void *__real_malloc(size_t nSize);
+static volatile bool g_bFailNextMalloc = false;
+extern "C" void *__wrap_malloc(size_t nSize) {
+  if (g_bFailNextMalloc) {
+    g_bFailNextMalloc = false;
+    return NULL;
+  }
+  return __real_malloc(nSize);
+}
+
+// The C++ runtime throws out of memory from its emergency pool, whose lock
+// (and the unwinder's) the thread library initialises on first use, with an
+// allocation: when memory is already exhausted at the first throw, that
+// allocation fails, throws, and the process dies of stack overflow. One
+// exception thrown from the pool now, while memory is plentiful, sets both
+// locks up, so that a later out-of-memory throw allocates nothing.
+static void PrimeExceptionPool() {
+  g_bFailNextMalloc = true;  // the exception's own allocation: from the pool
+  try {
+    throw 0;
+  } catch (int) {
+  }
+  g_bFailNextMalloc = false;
+}
 
 extern "C" AFX_MODULE_STATE *AFXAPI AfxGetStaticModuleState() { return afxdll::ModuleState(); }
 
@@ -17,7 +46,10 @@ __attribute__((constructor(101))) static void AfxDllBeginStartup() { afxdll::Beg
 // go with the module. When the process ends (lpReserved not null) there is
 // nothing left to protect.
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved) {
-  if (dwReason == DLL_PROCESS_ATTACH) afxdll::FinishStartup();
+  if (dwReason == DLL_PROCESS_ATTACH) {
+    PrimeExceptionPool();
+    afxdll::FinishStartup();
+  }
   if (dwReason == DLL_PROCESS_DETACH) {
     afxdll::Shutdown();
     if (lpReserved == NULL) AfxUnregisterModuleClasses(hInstance);
