@@ -38,10 +38,10 @@ void *__cdecl CountingRealloc(void *p, size_t n) {
 }
 
 void Redirect(HMODULE hModule, bool bCount) {
-  const void *fns[3][2] = {{reinterpret_cast<const void *>(g_pfnMalloc), reinterpret_cast<const void *>(&CountingMalloc)},
-                           {reinterpret_cast<const void *>(g_pfnCalloc), reinterpret_cast<const void *>(&CountingCalloc)},
-                           {reinterpret_cast<const void *>(g_pfnRealloc),
-                            reinterpret_cast<const void *>(&CountingRealloc)}};
+  const void *fns[3][2] = {
+      {reinterpret_cast<const void *>(g_pfnMalloc), reinterpret_cast<const void *>(&CountingMalloc)},
+      {reinterpret_cast<const void *>(g_pfnCalloc), reinterpret_cast<const void *>(&CountingCalloc)},
+      {reinterpret_cast<const void *>(g_pfnRealloc), reinterpret_cast<const void *>(&CountingRealloc)}};
   for (auto &fn : fns) varnel::RedirectImport(hModule, bCount ? fn[0] : fn[1], bCount ? fn[1] : fn[0]);
 }
 
