@@ -1,6 +1,7 @@
 // The plug-in when memory runs out: every allocation the plug-in makes in
 // one show-paint-refresh-click-close cycle of a view is failed in turn,
-// once and from then on (memory that stays exhausted). Each run must end
+// once and from then on (memory that stays exhausted); on Windows also a
+// sample of its GDI objects and DCs. Each run must end
 // with the terminal alive, its slot window alive and its own, no GDI object
 // or window left behind, and a new view in the same slot painted whole.
 #include <plathost.h>
@@ -24,11 +25,6 @@ namespace {
 const UINT kRefresh = 3033;
 const UINT kSlot = 9;
 const int kWidth = 900, kHeight = 320;
-#if defined(_WIN32)
-const LONG kStep = 7;  // a sample under Wine, where each run costs real time
-#else
-const LONG kStep = 1;  // every point
-#endif
 
 std::vector<TerminalContract> FiveContracts() {
   return {{"IF2501", 1, 0, 3500, 3500},
@@ -73,7 +69,7 @@ class MemoryFaults : public ::testing::Test {
     m_dwGdiBaseline = TestTerminal::GdiObjectCount();
   }
   void TearDown() override {
-    PlatFailNth(PLATFAULT_NEW, 0, FALSE);
+    for (int kind = 0; kind < PLATFAULT_COUNT; ++kind) PlatFailNth(static_cast<PLATFAULTKIND>(kind), 0, FALSE);
     zrtest::CountAllocationsOf(nullptr);
   }
 
@@ -136,24 +132,51 @@ class MemoryFaults : public ::testing::Test {
   DWORD m_dwGdiBaseline = 0;
 };
 
-TEST_F(MemoryFaults, EveryAllocationOfAViewCycleFailedOnceOrForGood) {
+// What fails: the plug-in's allocations everywhere; on Windows also the GDI
+// objects and DCs it makes, counted at its imports.
+struct FaultKind {
+  PLATFAULTKIND kind;
+  const char *pszName;
+};
+const FaultKind kKinds[] = {
+    {PLATFAULT_NEW, "allocation"},
+#if defined(_WIN32)
+    {PLATFAULT_FONT, "font"},      {PLATFAULT_PEN, "pen"}, {PLATFAULT_BRUSH, "brush"},
+    {PLATFAULT_BITMAP, "bitmap"},  {PLATFAULT_DC, "DC"},
+#endif
+};
+
+// Every point on the stand-in; under Wine, where each run costs real time,
+// about a dozen spread over the cycle, the first and the last among them.
+LONG StepOver(LONG nPoints) {
+#if defined(_WIN32)
+  return nPoints > 12 ? nPoints / 12 : 1;
+#else
+  (void)nPoints;
+  return 1;
+#endif
+}
+
+TEST_F(MemoryFaults, EveryFailurePointOfAViewCycleOnceOrForGood) {
   const Snapshot reference = FreshPicture();
   ASSERT_GT(reference.Width(), 0);
-  PlatFailNth(PLATFAULT_NEW, 0, FALSE);
-  ASSERT_EQ(Cycle(), 1);
-  const LONG nPoints = PlatFaultCalls(PLATFAULT_NEW);
-  ASSERT_GT(nPoints, 10) << "the cycle allocates; the counter sees the plug-in's allocations";
-  ExpectSound("the cycle without failures", reference);
-
-  for (BOOL bStay : {FALSE, TRUE}) {
-    for (LONG n = 1; n <= nPoints; n += kStep) {
-      PlatFailNth(PLATFAULT_NEW, n, bStay);
-      Cycle();
-      PlatFailNth(PLATFAULT_NEW, 0, FALSE);
-      ExpectSound((bStay ? "memory exhausted from allocation " : "allocation ") + std::to_string(n) + " of " +
-                      std::to_string(nPoints) + " failed",
-                  reference);
-      if (HasFatalFailure() || HasFailure()) return;
+  for (const FaultKind &kind : kKinds) {
+    PlatFailNth(kind.kind, 0, FALSE);
+    ASSERT_EQ(Cycle(), 1);
+    const LONG nPoints = PlatFaultCalls(kind.kind);
+    ASSERT_GT(nPoints, 0) << "the cycle makes no " << kind.pszName << " the counter sees";
+    ExpectSound(std::string("the cycle without failures, counting ") + kind.pszName, reference);
+    const LONG nStep = StepOver(nPoints);
+    for (BOOL bStay : {FALSE, TRUE}) {
+      for (LONG n = 1; n <= nPoints; n = (n < nPoints && n + nStep > nPoints) ? nPoints : n + nStep) {
+        PlatFailNth(kind.kind, n, bStay);
+        Cycle();
+        PlatFailNth(kind.kind, 0, FALSE);
+        ExpectSound(std::string(kind.pszName) + (bStay ? "s failing from the " : " failing at the ") +
+                        std::to_string(n) + "th of " + std::to_string(nPoints),
+                    reference);
+        if (HasFailure()) return;
+      }
     }
   }
 }
@@ -168,7 +191,9 @@ TEST_F(MemoryFaults, ShowFailingForWantOfMemoryLeavesTheSlotToALaterShow) {
   EXPECT_EQ(m_terminal.ShowModule(m_hSlot, 0, kSlot), 1);
   m_terminal.Pump();
   EXPECT_NE(TestTerminal::ViewOf(m_hSlot), nullptr);
+  EXPECT_GT(TestTerminal::GdiObjectCount(), m_dwGdiBaseline) << "the view's brush is counted while it lives";
   m_terminal.ExitModule(kSlot);
+  EXPECT_EQ(TestTerminal::GdiObjectCount(), m_dwGdiBaseline);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "support/FailingOperatorNew.h"
 
 // The Windows build counts the DLL's allocations at its imports instead
-// (tests/win32/failing_allocation.cpp).
+// (tests/win32/faults_allocation.cpp).
 #if !defined(_WIN32)
 
 #include <windows.h>
