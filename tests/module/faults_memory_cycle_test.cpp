@@ -74,8 +74,8 @@ class MemoryFaults : public ::testing::Test {
   }
 
   // Show, paint, a full and a quote refresh, an order tick, a hover, a
-  // click on a cell and on an order row, a double-click, close. Returns
-  // what ZR_ShowModule returned.
+  // click on a cell and on an order row, a double-click, the popup menu,
+  // a resize, close. Returns what ZR_ShowModule returned.
   int Cycle() {
     const int nShown = m_terminal.ShowModule(m_hSlot, 0, kSlot);
     m_terminal.Pump();
@@ -96,6 +96,9 @@ class MemoryFaults : public ::testing::Test {
       m_terminal.LeftClick(hView, 400, 250);
       m_terminal.AdvanceClock(1000);
       m_terminal.LeftDoubleClick(hView, 300, 60);
+      m_terminal.AdvanceClock(1000);
+      m_terminal.ChooseMenuCommand(0);
+      m_terminal.RightClick(hView, 300, 60);
     }
 #endif
     m_terminal.ArrangeWnd(kWidth - 40, kHeight, kSlot);

@@ -28,11 +28,11 @@ HGDIOBJ WINAPI CountingCreateSolidBrush(COLORREF clr) {
   return PlatFaultNow(PLATFAULT_BRUSH) ? NULL : Made(CreateSolidBrush(clr));
 }
 HFONT WINAPI CountingCreateFontA(int h, int w, int esc, int ori, int weight, DWORD italic, DWORD underline,
-                                 DWORD strike, DWORD charset, DWORD outPrec, DWORD clipPrec, DWORD quality,
-                                 DWORD pitch, LPCSTR face) {
+                                 DWORD strike, DWORD charset, DWORD outPrec, DWORD clipPrec, DWORD quality, DWORD pitch,
+                                 LPCSTR face) {
   if (PlatFaultNow(PLATFAULT_FONT)) return NULL;
-  return Made(CreateFontA(h, w, esc, ori, weight, italic, underline, strike, charset, outPrec, clipPrec, quality,
-                          pitch, face));
+  return Made(
+      CreateFontA(h, w, esc, ori, weight, italic, underline, strike, charset, outPrec, clipPrec, quality, pitch, face));
 }
 HFONT WINAPI CountingCreateFontIndirectA(const LOGFONTA *plf) {
   return PlatFaultNow(PLATFAULT_FONT) ? NULL : Made(CreateFontIndirectA(plf));
@@ -95,7 +95,8 @@ namespace zrtest {
 
 void CountGdiOf(HMODULE hModule) {
   if (g_hCounted != NULL)
-    for (const Import &import : kImports) varnel::RedirectImport(g_hCounted, import.pfnCounting, SystemFunction(import));
+    for (const Import &import : kImports)
+      varnel::RedirectImport(g_hCounted, import.pfnCounting, SystemFunction(import));
   g_hCounted = hModule;
   Live().clear();
   if (hModule != NULL)
