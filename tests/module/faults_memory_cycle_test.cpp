@@ -149,15 +149,12 @@ const FaultKind kKinds[] = {
 #endif
 };
 
-// Every point on the stand-in; under Wine, where each run costs real time,
-// about a dozen spread over the cycle, the first and the last among them.
-LONG StepOver(LONG nPoints) {
-#if defined(_WIN32)
-  return nPoints > 12 ? nPoints / 12 : 1;
-#else
-  (void)nPoints;
-  return 1;
-#endif
+// Every allocation; of the GDI kinds under Wine, where each run costs real
+// time and a cycle makes thousands of pens, about a dozen points spread
+// over the cycle, the first and the last among them.
+LONG StepOver(PLATFAULTKIND kind, LONG nPoints) {
+  if (kind == PLATFAULT_NEW || nPoints <= 12) return 1;
+  return nPoints / 12;
 }
 
 TEST_F(MemoryFaults, EveryFailurePointOfAViewCycleOnceOrForGood) {
@@ -169,7 +166,7 @@ TEST_F(MemoryFaults, EveryFailurePointOfAViewCycleOnceOrForGood) {
     const LONG nPoints = PlatFaultCalls(kind.kind);
     ASSERT_GT(nPoints, 0) << "the cycle makes no " << kind.pszName << " the counter sees";
     ExpectSound(std::string("the cycle without failures, counting ") + kind.pszName, reference);
-    const LONG nStep = StepOver(nPoints);
+    const LONG nStep = StepOver(kind.kind, nPoints);
     for (BOOL bStay : {FALSE, TRUE}) {
       for (LONG n = 1; n <= nPoints; n = (n < nPoints && n + nStep > nPoints) ? nPoints : n + nStep) {
         PlatFailNth(kind.kind, n, bStay);
