@@ -197,3 +197,45 @@ TEST_F(MemoryFaults, ShowFailingForWantOfMemoryLeavesTheSlotToALaterShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A terminal whose memory is exhausted before it first calls the module:
+// nothing the module keeps per thread may need memory at that first call.
+TEST(MemoryFaultsFromTheStart, FirstCallsWithMemoryExhaustedFailAndLaterOnesWork) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(NULL);
+  wc.lpszClassName = "ZRFaultsSlot";
+  RegisterClassA(&wc);
+  HWND hWndSlot =
+      CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 600, 300, NULL, NULL, wc.hInstance, NULL);
+  HMODULE hModule = LoadLibraryA(zrtest::kPluginFile);
+  ASSERT_NE(hModule, nullptr);
+  auto pfnInit =
+      reinterpret_cast<int(CDECL *)()>(reinterpret_cast<void (*)()>(GetProcAddress(hModule, "ZR_InitModule")));
+  auto pfnShow = reinterpret_cast<int(CDECL *)(HWND, DWORD, UINT)>(
+      reinterpret_cast<void (*)()>(GetProcAddress(hModule, "ZR_ShowModule")));
+  auto pfnExit =
+      reinterpret_cast<void(CDECL *)(UINT)>(reinterpret_cast<void (*)()>(GetProcAddress(hModule, "ZR_ExitModule")));
+  ASSERT_TRUE(pfnInit && pfnShow && pfnExit);
+
+  zrtest::CountAllocationsOf(zrtest::kPluginFile);
+  PlatFailNth(PLATFAULT_NEW, 1, TRUE);
+  EXPECT_EQ(pfnInit(), 1);
+  EXPECT_EQ(pfnShow(hWndSlot, 0, 1), 0);
+  PlatFailNth(PLATFAULT_NEW, 0, FALSE);
+  zrtest::CountAllocationsOf(nullptr);
+  EXPECT_TRUE(IsWindow(hWndSlot));
+  EXPECT_EQ(TestTerminal::ViewOf(hWndSlot), nullptr);
+
+  EXPECT_EQ(pfnShow(hWndSlot, 0, 1), 1);
+  EXPECT_NE(TestTerminal::ViewOf(hWndSlot), nullptr);
+  pfnExit(1);
+  EXPECT_EQ(TestTerminal::ViewOf(hWndSlot), nullptr);
+  EXPECT_TRUE(FreeLibrary(hModule));
+  DestroyWindow(hWndSlot);
+  UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
+
+}  // namespace

@@ -22,19 +22,27 @@ extern "C" void *__wrap_malloc(size_t nSize) {
   return __real_malloc(nSize);
 }
 
-// The C++ runtime throws out of memory from its emergency pool, whose lock
-// (and the unwinder's) the thread library initialises on first use, with an
-// allocation: when memory is already exhausted at the first throw, that
-// allocation fails, throws, and the process dies of stack overflow. One
-// exception thrown from the pool now, while memory is plentiful, sets both
-// locks up, so that a later out-of-memory throw allocates nothing.
-static void PrimeExceptionPool() {
+// What the runtime sets up on first use with an allocation, set up now, on
+// the loading thread (the terminal's user-interface thread), while memory is
+// plentiful:
+// - the C++ runtime throws out of memory from its emergency pool, whose lock
+//   (and the unwinder's) the thread library initialises on first use, with
+//   an allocation: when memory is already exhausted at the first throw, that
+//   allocation fails, throws, and the process dies of stack overflow. One
+//   exception thrown from the pool now sets both locks up, so that a later
+//   out-of-memory throw allocates nothing;
+// - thread-local variables (the exception globals, the module state and the
+//   call depth of the MFC layer) get their storage on first use, and a
+//   failure there aborts the process: the throw and one module call touch
+//   them all.
+static void PrepareForExhaustedMemory() {
   g_bFailNextMalloc = true;  // the exception's own allocation: from the pool
   try {
     throw 0;
   } catch (int) {
   }
   g_bFailNextMalloc = false;
+  AFX_MAINTAIN_STATE2 call(afxdll::ModuleState());
 }
 
 extern "C" AFX_MODULE_STATE *AFXAPI AfxGetStaticModuleState() { return afxdll::ModuleState(); }
@@ -47,7 +55,7 @@ __attribute__((constructor(101))) static void AfxDllBeginStartup() { afxdll::Beg
 // nothing left to protect.
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved) {
   if (dwReason == DLL_PROCESS_ATTACH) {
-    PrimeExceptionPool();
+    PrepareForExhaustedMemory();
     afxdll::FinishStartup();
   }
   if (dwReason == DLL_PROCESS_DETACH) {
