@@ -1,6 +1,9 @@
 #include "support/TestTerminal.h"
 
 #include <plathost.h>
+#if defined(_WIN32)
+#include <gdi_imports.h>
+#endif
 
 #include <string.h>
 
@@ -72,6 +75,9 @@ TestTerminal::TestTerminal(const char *pszPlugin, int nFrameWidth, int nFrameHei
     m_hModule = NULL;
     return;
   }
+#if defined(_WIN32)
+  zrtest::CountGdiOf(m_hModule);
+#endif
   m_moduleInfo.assign(345, 0);
   GetModuleInfo(m_moduleInfo.data());
   InitModule();
@@ -87,6 +93,9 @@ TestTerminal::~TestTerminal() {
   }
   if (m_hWndFrame != NULL) DestroyWindow(m_hWndFrame);
   Pump();
+#if defined(_WIN32)
+  zrtest::CountGdiOf(NULL);
+#endif
   if (m_hModule != NULL) FreeLibrary(m_hModule);
   PlatSetMenuHandler(nullptr, nullptr);
   UnregisterClassA(kSlotClass, GetModuleHandleA(NULL));
@@ -342,6 +351,14 @@ Snapshot TestTerminal::Capture(HWND hWnd) {
   return shot;
 }
 
-DWORD TestTerminal::GdiObjectCount() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
+// Under Wine GetGuiResources answers 0: the Windows build counts the
+// plug-in's objects at its imports instead.
+DWORD TestTerminal::GdiObjectCount() {
+#if defined(_WIN32)
+  return zrtest::LiveGdiObjectsOfModule();
+#else
+  return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+#endif
+}
 
 }  // namespace zrtest

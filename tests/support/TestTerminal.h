@@ -222,6 +222,8 @@ class TestTerminal
 
   // ---- pixels and GDI objects ----
   static Snapshot Capture(HWND hWnd);
+  // Live GDI objects: the process's on the stand-in; on Windows the
+  // plug-in's, counted at its imports (Wine's GetGuiResources answers 0).
   static DWORD GdiObjectCount();
 
  private:

@@ -4,8 +4,18 @@
 // MFC. Growing keeps existing elements and value-initialises new ones (zero
 // for plain records), shrinking destroys the elements cut off. An index
 // outside [0, GetSize()) is a caller's fault, as MFC asserts it: debug builds
-// stop on it. A size that cannot be allocated throws std::bad_alloc (MFC
-// throws its memory exception there).
+// stop on it.
+//
+// Running out of memory: SetSize, Copy and InsertAt throw std::bad_alloc
+// (MFC throws its memory exception there) and leave the array as it was,
+// since their callers go on to use the elements they asked for. Add,
+// SetAtGrow and Append, used to collect records one by one, throw nothing:
+// they return -1 (Add, Append) and change nothing, and from then on every
+// further one fails too until the array is emptied (RemoveAll, or SetSize
+// to 0), so that what was collected is always a whole prefix of what was
+// meant, never a list with a record missing in the middle. The storage
+// comes from operator new, so that running out of it is the same failure
+// wherever the module allocates.
 #pragma once
 
 #include <windows.h>
@@ -45,10 +55,11 @@ class CArray : public CObject {
 
   void RemoveAll() {
     for (INT_PTR i = 0; i < m_nSize; ++i) m_pData[i].~TYPE();
-    free(m_pData);
+    ::operator delete(m_pData);
     m_pData = nullptr;
     m_nSize = 0;
     m_nMaxSize = 0;
+    m_bGrowFailed = false;
   }
 
   void FreeExtra() {
@@ -71,35 +82,45 @@ class CArray : public CObject {
   const TYPE *GetData() const { return m_pData; }
   TYPE *GetData() { return m_pData; }
 
-  // Grows the array as needed so that nIndex exists, then sets it.
-  void SetAtGrow(INT_PTR nIndex, ARG_TYPE newElement) {
+  // Grows the array as needed so that nIndex exists, then sets it; FALSE,
+  // with nothing changed, when there is no memory (see above).
+  BOOL SetAtGrow(INT_PTR nIndex, ARG_TYPE newElement) {
     assert(nIndex >= 0);
     if (nIndex >= m_nSize) {
+      if (m_bGrowFailed) return FALSE;
       TYPE copy(newElement);  // newElement may live in this array
+      if (nIndex >= m_nMaxSize && !TryReallocate(NextCapacity(nIndex + 1))) {
+        m_bGrowFailed = true;
+        return FALSE;
+      }
       SetSize(nIndex + 1);
       m_pData[nIndex] = std::move(copy);
-      return;
+      return TRUE;
     }
     m_pData[nIndex] = newElement;
+    return TRUE;
   }
 
-  // Returns the index of the new element.
+  // Returns the index of the new element, -1 when there is no memory.
   INT_PTR Add(ARG_TYPE newElement) {
     const INT_PTR nIndex = m_nSize;
-    SetAtGrow(nIndex, newElement);
-    return nIndex;
+    return SetAtGrow(nIndex, newElement) ? nIndex : -1;
   }
 
+  // Returns the index of the first element appended, -1 when there is no
+  // memory.
   INT_PTR Append(const CArray &src) {
     const INT_PTR nOldSize = m_nSize;
     const INT_PTR n = src.m_nSize;
-    if (&src == this) {
-      SetSize(nOldSize + n);
-      for (INT_PTR i = 0; i < n; ++i) m_pData[nOldSize + i] = m_pData[i];
-    } else {
-      SetSize(nOldSize + n);
-      for (INT_PTR i = 0; i < n; ++i) m_pData[nOldSize + i] = src.m_pData[i];
+    if (n == 0) return nOldSize;
+    if (m_bGrowFailed) return -1;
+    if (nOldSize + n > m_nMaxSize && !TryReallocate(NextCapacity(nOldSize + n))) {
+      m_bGrowFailed = true;
+      return -1;
     }
+    SetSize(nOldSize + n);
+    const TYPE *pSrc = &src == this ? m_pData : src.m_pData;
+    for (INT_PTR i = 0; i < n; ++i) m_pData[nOldSize + i] = pSrc[i];
     return nOldSize;
   }
 
@@ -155,20 +176,26 @@ class CArray : public CObject {
   void Reserve(INT_PTR nCapacity) { Reallocate(nCapacity); }
 
   void Reallocate(INT_PTR nCapacity) {
-    if ((size_t)nCapacity > (size_t)-1 / sizeof(TYPE)) throw std::bad_alloc();
-    TYPE *pNew = static_cast<TYPE *>(malloc((size_t)nCapacity * sizeof(TYPE)));
-    if (pNew == nullptr) throw std::bad_alloc();
+    if (!TryReallocate(nCapacity)) throw std::bad_alloc();
+  }
+
+  bool TryReallocate(INT_PTR nCapacity) {
+    if ((size_t)nCapacity > (size_t)-1 / sizeof(TYPE)) return false;
+    TYPE *pNew = static_cast<TYPE *>(::operator new((size_t)nCapacity * sizeof(TYPE), std::nothrow));
+    if (pNew == nullptr) return false;
     for (INT_PTR i = 0; i < m_nSize; ++i) {
       new (&pNew[i]) TYPE(std::move(m_pData[i]));
       m_pData[i].~TYPE();
     }
-    free(m_pData);
+    ::operator delete(m_pData);
     m_pData = pNew;
     m_nMaxSize = nCapacity;
+    return true;
   }
 
   TYPE *m_pData = nullptr;
   INT_PTR m_nSize = 0;
   INT_PTR m_nMaxSize = 0;
   INT_PTR m_nGrowBy = 0;
+  bool m_bGrowFailed = false;  // an Add found no memory; cleared by emptying
 };

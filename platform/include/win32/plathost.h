@@ -122,6 +122,10 @@ PLATAPI void PlatFailNth(PLATFAULTKIND kind, LONG nth, BOOL bStayFailed);
 // The calls of a kind counted since the last PlatFailNth for it (or since
 // the library was loaded), failed ones included.
 PLATAPI LONG PlatFaultCalls(PLATFAULTKIND kind);
+// Counts one call of a kind the host itself stands in for and says whether
+// it must fail: a host's replacement operator new asks it for each
+// allocation it counts as PLATFAULT_NEW. Allocates nothing.
+PLATAPI BOOL PlatFaultNow(PLATFAULTKIND kind);
 
 // ---- text, for checking what is drawn ----
 

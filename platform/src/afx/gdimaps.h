@@ -26,7 +26,7 @@ void DetachDc(HDC h, const CDC *wrapper);
 BOOL DeleteWrappedObject(CGdiObject *wrapper);
 
 // Frees every temporary GDI and DC wrapper (their handles stay).
-void DeleteTemporaryGdi();
+void DeleteTemporaryGdi() noexcept;
 
 // p as a T, or null: most wrappers are exactly a T, which needs no
 // dynamic_cast.

@@ -2,6 +2,7 @@
 #include <afxwin.h>
 #include <windowsx.h>
 
+#include "afx/stopped_exception.h"
 #include "afx/wnd_backend.h"
 #include "afx/wnd_erase.h"
 #include "afx/wnd_maps.h"
@@ -25,20 +26,35 @@ CurrentMsg g_current = {};
 
 const char kDefaultClass[] = "AfxWnd42s";
 
+// g_pWndInit for the span of one CreateWindowExA.
+class CreatingWnd {
+ public:
+  explicit CreatingWnd(CWnd *pWnd) : m_pPrev(g_pWndInit) { g_pWndInit = pWnd; }
+  ~CreatingWnd() { g_pWndInit = m_pPrev; }
+  CreatingWnd(const CreatingWnd &) = delete;
+  CreatingWnd &operator=(const CreatingWnd &) = delete;
+
+ private:
+  CWnd *m_pPrev;
+};
+
 }  // namespace
 
 // The window layer's own access to CWnd's private parts.
 struct AfxWindowLayer {
-  static void Enter(CWnd *pWnd, HWND hWnd, WndMaps *maps) {
+  // The map entry is made first: a CWnd that could not be entered keeps no
+  // handle, so that its destructor leaves the window alone.
+  static bool Enter(CWnd *pWnd, HWND hWnd, WndMaps *maps) {
+    if (maps == nullptr || !maps->permanent.Insert(hWnd, pWnd)) return false;
     pWnd->m_hWnd = hWnd;
     pWnd->m_pMaps = maps;
-    if (maps) maps->permanent[hWnd] = pWnd;
+    return true;
   }
   static void Leave(CWnd *pWnd) {
     WndMaps *maps = static_cast<WndMaps *>(pWnd->m_pMaps);
     if (maps) {
-      auto it = maps->permanent.find(pWnd->m_hWnd);
-      if (it != maps->permanent.end() && it->second == pWnd) maps->permanent.erase(it);
+      CWnd **pp = maps->permanent.Find(pWnd->m_hWnd);
+      if (pp != nullptr && *pp == pWnd) maps->permanent.Erase(pWnd->m_hWnd);
     }
     pWnd->m_pMaps = nullptr;
     pWnd->m_hWnd = nullptr;
@@ -50,43 +66,62 @@ struct AfxWindowLayer {
 
 namespace plat::afx {
 
-bool TakeOverForCreation(HWND hWnd, WNDPROC pfnFormer) {
+bool IsWaitingForWindow() noexcept { return g_pWndInit != nullptr; }
+void GiveUpWaitingForWindow() noexcept { g_pWndInit = nullptr; }
+
+bool TakeOverForCreation(HWND hWnd, WNDPROC pfnFormer) noexcept {
   CWnd *pWnd = g_pWndInit;
   if (pWnd == nullptr) return false;
   g_pWndInit = nullptr;
-  AfxWindowLayer::Enter(pWnd, hWnd, MapsOf(AfxGetModuleState()));
+  if (!AfxWindowLayer::Enter(pWnd, hWnd, MapsOf(AfxGetModuleState()))) return false;
   AfxWindowLayer::SetSuper(pWnd, pfnFormer);
   return true;
 }
 
+namespace {
+
+CWnd *PermanentOf(WndMaps *maps, HWND hWnd) {
+  CWnd **pp = maps ? maps->permanent.Find(hWnd) : nullptr;
+  return pp ? *pp : nullptr;
+}
+
+}  // namespace
+
+// No exception leaves here into the system's frames: a handler that throws
+// is stopped, reported, and its message given the result Windows reads as
+// a failure (StoppedMessageResult). The CWnd still forgets a window that is
+// gone, whatever its handler did.
 LRESULT DispatchToCWnd(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, AFX_MODULE_STATE *pState,
                        WNDPROC pfnFormer) {
   const WNDPROC super = pfnFormer ? pfnFormer : DefWindowProcA;
   EnterModuleCall();
   AFX_MODULE_STATE *prevState = AfxSetModuleState(pState ? pState : AfxGetModuleState());
   WndMaps *maps = MapsOf(AfxGetModuleState());
-  CWnd *pWnd = nullptr;
-  if (maps) {
-    auto it = maps->permanent.find(hWnd);
-    if (it != maps->permanent.end()) pWnd = it->second;
-  }
+  const CurrentMsg prev = g_current;
   LRESULT result;
-  if (pWnd == nullptr) {
-    result = CallWindowProcA(super, hWnd, message, wParam, lParam);
-  } else {
-    const CurrentMsg prev = g_current;
-    g_current = CurrentMsg{hWnd, message, wParam, lParam};
-    result = pWnd->WindowProc(message, wParam, lParam);
-    g_current = prev;
-    if (message == WM_NCDESTROY && maps) {
-      // The CWnd's own OnNcDestroy did not run (a handler kept it): its
-      // window is gone all the same. The CWnd is looked up again, since
-      // the handler may have deleted it.
-      auto it = maps->permanent.find(hWnd);
-      if (it != maps->permanent.end()) {
-        CWnd *left = it->second;
-        AfxWindowLayer::Leave(left);
+  try {
+    CWnd *pWnd = PermanentOf(maps, hWnd);
+    if (pWnd == nullptr) {
+      result = CallWindowProcA(super, hWnd, message, wParam, lParam);
+    } else {
+      g_current = CurrentMsg{hWnd, message, wParam, lParam};
+      result = pWnd->WindowProc(message, wParam, lParam);
+    }
+  } catch (...) {
+    ReportStoppedException("the window procedure", message);
+    result = StoppedMessageResult(hWnd, message);
+  }
+  g_current = prev;
+  if (message == WM_NCDESTROY) {
+    // The CWnd's own OnNcDestroy did not run (a handler kept it, or threw):
+    // its window is gone all the same. The CWnd is looked up again, since
+    // the handler may have deleted it.
+    if (CWnd *left = PermanentOf(maps, hWnd)) {
+      AfxWindowLayer::Leave(left);
+      try {
         AfxWindowLayer::CallPostNcDestroy(left);
+      } catch (...) {
+        ReportStoppedException("PostNcDestroy", message);
       }
     }
   }
@@ -118,25 +153,28 @@ CWnd::~CWnd() {
 }
 
 CWnd *PASCAL CWnd::FromHandlePermanent(HWND hWnd) {
-  WndMaps *maps = MapsOf(AfxGetModuleState());
-  if (hWnd == nullptr || maps == nullptr) return nullptr;
-  auto it = maps->permanent.find(hWnd);
-  return it == maps->permanent.end() ? nullptr : it->second;
+  if (hWnd == nullptr) return nullptr;
+  return plat::afx::PermanentOf(MapsOf(AfxGetModuleState()), hWnd);
 }
 
+// Null also when there is no memory for a temporary wrapper (MFC throws
+// there): the caller treats it as no window.
 CWnd *PASCAL CWnd::FromHandle(HWND hWnd) {
   if (hWnd == nullptr) return nullptr;
   if (CWnd *p = FromHandlePermanent(hWnd)) return p;
   WndMaps *maps = MapsOf(AfxGetModuleState());
   if (maps == nullptr) return nullptr;
-  auto it = maps->temporary.find(hWnd);
-  if (it != maps->temporary.end()) {
-    if (::IsWindow(hWnd)) it->second->m_hWnd = hWnd;
-    return it->second;
+  if (CWnd **pp = maps->temporary.Find(hWnd)) {
+    if (::IsWindow(hWnd)) (*pp)->m_hWnd = hWnd;
+    return *pp;
   }
-  CWnd *p = new CWnd;
+  CWnd *p = new (std::nothrow) CWnd;
+  if (p == nullptr) return nullptr;
+  if (!maps->temporary.Insert(hWnd, p)) {
+    delete p;
+    return nullptr;
+  }
   p->m_hWnd = hWnd;
-  maps->temporary[hWnd] = p;
   return p;
 }
 
@@ -147,9 +185,8 @@ void PASCAL CWnd::DeleteTempMap() {
 BOOL CWnd::Attach(HWND hWndNew) {
   if (hWndNew == nullptr || m_hWnd != nullptr || !::IsWindow(hWndNew)) return FALSE;
   WndMaps *maps = MapsOf(AfxGetModuleState());
-  if (maps == nullptr || maps->permanent.count(hWndNew)) return FALSE;
-  AfxWindowLayer::Enter(this, hWndNew, maps);
-  return TRUE;
+  if (maps == nullptr || maps->permanent.Find(hWndNew) != nullptr) return FALSE;
+  return AfxWindowLayer::Enter(this, hWndNew, maps) ? TRUE : FALSE;
 }
 
 HWND CWnd::Detach() {
@@ -199,16 +236,23 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     PostNcDestroy();
     return FALSE;
   }
-  CWnd *prevInit = g_pWndInit;
-  g_pWndInit = this;
   HWND h;
   {
+    // Restored on every way out, an exception from the system's side
+    // included, so that no later window is given to this CWnd.
+    const CreatingWnd creating(this);
     plat::afx::CreationWatch watch;
     h = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
                           cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
   }
-  if (g_pWndInit == this) g_pWndInit = prevInit;  // no window was made
-  return h != nullptr;
+  if (h == nullptr || !::IsWindow(h)) return FALSE;
+  if (m_hWnd != h) {
+    // The window was made but this CWnd could not take it over (no memory
+    // for its map entry): a window without its CWnd is no success.
+    ::DestroyWindow(h);
+    return FALSE;
+  }
+  return TRUE;
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect,

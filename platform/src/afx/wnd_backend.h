@@ -14,7 +14,13 @@ namespace plat::afx {
 // CWnd::CreateEx runs, before the window's first message: the waiting CWnd
 // takes the window over and is entered in the current module state's maps.
 // False when no CWnd waits (the window is not the layer's).
-bool TakeOverForCreation(HWND hWnd, WNDPROC pfnFormer);
+// False also when the CWnd cannot be entered in the maps (no memory): the
+// CWnd then keeps no handle and its CreateEx fails.
+bool TakeOverForCreation(HWND hWnd, WNDPROC pfnFormer) noexcept;
+// Whether a CWnd waits for the next window made; giving up makes its
+// CreateEx fail (a back end that cannot keep the window).
+bool IsWaitingForWindow() noexcept;
+void GiveUpWaitingForWindow() noexcept;
 
 // One message of a taken-over window, handled by its CWnd with pState (the
 // module state of the window's creation) current; without a CWnd left it

@@ -1,15 +1,9 @@
 #include "afx/wnd_maps.h"
 
-#include <memory>
-#include <vector>
-
 namespace plat {
 namespace {
 
-std::vector<std::unique_ptr<WndMaps>> &AllMaps() {
-  static std::vector<std::unique_ptr<WndMaps>> all;
-  return all;
-}
+WndMaps *g_pAllMaps = nullptr;  // never freed: a module state's maps outlive it
 
 }  // namespace
 
@@ -18,19 +12,22 @@ WndMaps::~WndMaps() { DeleteTemporary(); }
 // A temporary wrapper never owns its window: its handle is cleared before
 // it is deleted.
 void WndMaps::DeleteTemporary() {
-  std::unordered_map<HWND, CWnd *> doomed;
-  doomed.swap(temporary);
-  for (auto &entry : doomed) {
-    entry.second->m_hWnd = nullptr;
-    delete entry.second;
+  const void *key;
+  CWnd *pWnd;
+  while (temporary.TakeAny(&key, &pWnd)) {
+    pWnd->m_hWnd = nullptr;
+    delete pWnd;
   }
 }
 
-WndMaps *MapsOf(AFX_MODULE_STATE *state) {
+WndMaps *MapsOf(AFX_MODULE_STATE *state) noexcept {
   if (state == nullptr) return nullptr;
   if (state->m_pWindowMaps == nullptr) {
-    AllMaps().push_back(std::make_unique<WndMaps>());
-    state->m_pWindowMaps = AllMaps().back().get();
+    WndMaps *maps = new (std::nothrow) WndMaps;
+    if (maps == nullptr) return nullptr;
+    maps->pNext = g_pAllMaps;
+    g_pAllMaps = maps;
+    state->m_pWindowMaps = maps;
   }
   return static_cast<WndMaps *>(state->m_pWindowMaps);
 }
@@ -39,20 +36,18 @@ WndMaps *MapsOf(AFX_MODULE_STATE *state) {
 // What is left here is a CWnd only attached to the window (which heard no
 // message: unlike MFC it is not left with a stale handle) and temporary
 // wrappers, which live on with the handle cleared until the loop is idle.
-void ForgetWindowEverywhere(HWND hwnd) {
-  for (auto &maps : AllMaps()) {
-    auto p = maps->permanent.find(hwnd);
-    if (p != maps->permanent.end()) {
-      if (p->second->m_hWnd == hwnd) p->second->m_hWnd = nullptr;
-      maps->permanent.erase(p);
+void ForgetWindowEverywhere(HWND hwnd) noexcept {
+  for (WndMaps *maps = g_pAllMaps; maps != nullptr; maps = maps->pNext) {
+    if (CWnd **pp = maps->permanent.Find(hwnd)) {
+      if ((*pp)->m_hWnd == hwnd) (*pp)->m_hWnd = nullptr;
+      maps->permanent.Erase(hwnd);
     }
-    auto t = maps->temporary.find(hwnd);
-    if (t != maps->temporary.end()) t->second->m_hWnd = nullptr;
+    if (CWnd **pp = maps->temporary.Find(hwnd)) (*pp)->m_hWnd = nullptr;
   }
 }
 
-void DeleteAllTemporary() {
-  for (auto &maps : AllMaps()) maps->DeleteTemporary();
+void DeleteAllTemporary() noexcept {
+  for (WndMaps *maps = g_pAllMaps; maps != nullptr; maps = maps->pNext) maps->DeleteTemporary();
 }
 
 }  // namespace plat

@@ -31,6 +31,8 @@ void PlatFailNth(PLATFAULTKIND kind, LONG nth, BOOL bStayFailed) {
 
 LONG PlatFaultCalls(PLATFAULTKIND kind) { return KnownKind(kind) ? g_counters[kind].nCalls.load() : 0; }
 
+BOOL PlatFaultNow(PLATFAULTKIND kind) { return plat::FaultNow(kind) ? TRUE : FALSE; }
+
 namespace plat {
 
 bool FaultNow(PLATFAULTKIND kind) {

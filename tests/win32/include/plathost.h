@@ -24,3 +24,24 @@ BOOL PlatGetDCSize(HDC hdc, LPSIZE pSize);
 BOOL PlatSaveDCPng(HDC hdc, LPCSTR pszPath);
 // A new 32-bit bitmap with a PNG file's pixels (alpha dropped), or NULL.
 HBITMAP PlatLoadPngBitmap(LPCSTR pszPath);
+
+// Fault injection, of the same shape as the stand-in's. Only PLATFAULT_NEW
+// is made here: the allocations of the DLL named to CountAllocationsOf
+// (support/FailingOperatorNew.h), counted at its imports of the C
+// runtime's malloc, calloc and realloc, which its operator new and its
+// runtime use.
+typedef enum PLATFAULTKIND {
+  PLATFAULT_NEW,
+  PLATFAULT_LOCALALLOC,
+  PLATFAULT_FONT,
+  PLATFAULT_PEN,
+  PLATFAULT_BRUSH,
+  PLATFAULT_BITMAP,
+  PLATFAULT_DC,
+  PLATFAULT_TIMER,
+  PLATFAULT_WINDOW,
+  PLATFAULT_COUNT
+} PLATFAULTKIND;
+void PlatFailNth(PLATFAULTKIND kind, LONG nth, BOOL bStayFailed);
+LONG PlatFaultCalls(PLATFAULTKIND kind);
+BOOL PlatFaultNow(PLATFAULTKIND kind);

@@ -3,13 +3,15 @@
 // table entry (one lookup, no allocation). The maps here hold only what has
 // no such entry: a wrapper attached to a handle of another kind or to a
 // value that is no live handle, and a wrapper whose handle was deleted
-// under it.
+// under it. Nothing here throws: a wrapper that finds no room in these maps
+// is simply not found by handle.
 #include <afxwin.h>
 
-#include <unordered_map>
-#include <vector>
+#include <new>
 
 #include "afx/gdimaps.h"
+#include "afx/handle_map.h"
+#include "afx/temporary_wrappers.h"
 #include "gdi/device_context.h"
 #include "gdi/gdi_objects.h"
 
@@ -44,34 +46,34 @@ void DropTemporary(gdi::Object &o) {
   } else {
     static_cast<CGdiObject *>(t)->m_hObject = nullptr;
   }
-  delete t;
+  FreeTemporary(t);
 }
 
-template <class T, class M, class H>
-T *FindOther(M &map, H h) {
-  if (map.empty()) return nullptr;
-  auto it = map.find(h);
-  return it == map.end() ? nullptr : it->second;
+template <class T, class M>
+T *FindOther(M &map, const void *h) {
+  auto found = map.Find(h);
+  return found ? *found : nullptr;
 }
 
-template <class M, class H, class T>
-void EraseOther(M &map, H h, const T *wrapper) {
-  if (map.empty()) return;
-  auto it = map.find(h);
-  if (it != map.end() && (!wrapper || it->second == wrapper)) map.erase(it);
+template <class M, class T>
+void EraseOther(M &map, const void *h, const T *wrapper) {
+  auto found = map.Find(h);
+  if (found != nullptr && (!wrapper || *found == wrapper)) map.Erase(h);
 }
 
 // Wrappers that have no table entry to live in.
 struct OtherWrappers {
-  std::unordered_map<HGDIOBJ, CGdiObject *> gdi;
-  std::unordered_map<HDC, CDC *> dc;
-  // Temporaries whose object was deleted through them: they stay alive,
-  // handle cleared, until the message loop is idle.
-  std::vector<CGdiObject *> orphans;  // owned
+  HandleMap<CGdiObject *, 16> gdi;
+  HandleMap<CDC *, 16> dc;
+  // Temporaries whose object was deleted through them, keyed by the
+  // wrapper: they stay alive, handle cleared, until the message loop is idle.
+  HandleMap<CGdiObject *> orphans;  // owned
 };
 
 OtherWrappers &Others() {
-  static OtherWrappers *others = new OtherWrappers;  // outlives every static wrapper
+  // Made in place and never destroyed: it outlives every static wrapper.
+  alignas(OtherWrappers) static unsigned char storage[sizeof(OtherWrappers)];
+  static OtherWrappers *others = new (storage) OtherWrappers;
   return *others;
 }
 
@@ -80,10 +82,12 @@ OtherWrappers &Others() {
 void Gone(gdi::Object &o) {
   DropTemporary(o);
   if (!o.afxAttached) return;
+  // Without room the wrapper is forgotten: it keeps the dead handle, and
+  // its own DeleteObject is refused as for any dead handle.
   if (o.kind == Kind::DC)
-    Others().dc[static_cast<HDC>(o.handle)] = static_cast<CDC *>(o.afxAttached);
+    Others().dc.Insert(o.handle, static_cast<CDC *>(o.afxAttached));
   else
-    Others().gdi[o.handle] = static_cast<CGdiObject *>(o.afxAttached);
+    Others().gdi.Insert(o.handle, static_cast<CGdiObject *>(o.afxAttached));
   o.afxAttached = nullptr;
 }
 
@@ -98,11 +102,12 @@ CGdiObject *GdiWrapper(HGDIOBJ h) {
   if (o->afxTemporary) return static_cast<CGdiObject *>(o->afxTemporary);
   CGdiObject *obj;
   switch (o->kind) {
-    case Kind::Pen: obj = new CPen; break;
-    case Kind::Brush: obj = new CBrush; break;
-    case Kind::Font: obj = new CFont; break;
-    default: obj = new CBitmap; break;
+    case Kind::Pen: obj = NewTemporaryGdi(WrapperKind::Pen); break;
+    case Kind::Brush: obj = NewTemporaryGdi(WrapperKind::Brush); break;
+    case Kind::Font: obj = NewTemporaryGdi(WrapperKind::Font); break;
+    default: obj = NewTemporaryGdi(WrapperKind::Bitmap); break;
   }
+  if (!obj) return nullptr;
   obj->m_hObject = h;
   o->afxTemporary = obj;
   return obj;
@@ -115,7 +120,8 @@ CDC *DcWrapper(HDC h) {
   if (CDC *other = FindOther<CDC>(Others().dc, h)) return other;
   if (!o) return nullptr;
   if (o->afxTemporary) return static_cast<CDC *>(o->afxTemporary);
-  CDC *dc = new CDC;
+  CDC *dc = NewTemporaryDc();
+  if (!dc) return nullptr;
   dc->m_hDC = dc->m_hAttribDC = h;
   o->afxTemporary = dc;
   return dc;
@@ -128,7 +134,7 @@ void AttachGdi(HGDIOBJ h, CGdiObject *wrapper) {
   if (o && IsGdiKind(o->kind))
     o->afxAttached = wrapper;
   else
-    Others().gdi[h] = wrapper;
+    Others().gdi.Insert(h, wrapper);
 }
 
 void DetachGdi(HGDIOBJ h, const CGdiObject *wrapper) {
@@ -147,7 +153,7 @@ void AttachDc(HDC h, CDC *wrapper) {
   if (o && o->kind == Kind::DC)
     o->afxAttached = wrapper;
   else
-    Others().dc[h] = wrapper;
+    Others().dc.Insert(h, wrapper);
 }
 
 void DetachDc(HDC h, const CDC *wrapper) {
@@ -174,7 +180,11 @@ BOOL DeleteWrappedObject(CGdiObject *wrapper) {
     return FALSE;
   }
   wrapper->m_hObject = NULL;
-  if (temporary) Others().orphans.push_back(wrapper);
+  if (temporary && !Others().orphans.Insert(wrapper, wrapper)) {
+    // No room to keep it until the loop is idle, and the caller may still
+    // use it: it stays allocated (a few bytes, once memory is out).
+    ::OutputDebugStringA("winplat: no memory to keep a deleted temporary GDI wrapper; it is left allocated\n");
+  }
   if (attached || temporary) return TRUE;
   DetachGdi(h, wrapper);
   if (gdi::Object *left = HandleTable::Get().Find(h)) DropTemporary(*left);
@@ -183,10 +193,10 @@ BOOL DeleteWrappedObject(CGdiObject *wrapper) {
 
 // A temporary wrapper lives in its object's entry until the object goes;
 // only the orphans go here.
-void DeleteTemporaryGdi() {
-  std::vector<CGdiObject *> orphans;
-  orphans.swap(Others().orphans);
-  for (CGdiObject *p : orphans) delete p;
+void DeleteTemporaryGdi() noexcept {
+  const void *key;
+  CGdiObject *orphan;
+  while (Others().orphans.TakeAny(&key, &orphan)) FreeTemporary(orphan);
 }
 
 }  // namespace plat::afx

@@ -1,7 +1,8 @@
 // The window layer's back end on the stand-in. Its window manager calls in
 // as a window is made (before WM_NCCREATE), when a window has gone and when
 // its message loop is idle; a taken-over window keeps its module state and
-// former procedure in its own window object.
+// former procedure in its own window object. The window manager calls each
+// function here: none lets an exception out.
 #include "afx/gdimaps.h"
 #include "afx/wnd_backend.h"
 #include "afx/wnd_maps.h"
@@ -21,7 +22,7 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 
 namespace plat {
 
-void AfxWindowCreating(HWND hwnd) {
+void AfxWindowCreating(HWND hwnd) noexcept {
   Wnd *w = FindWndRaw(hwnd);
   if (w == nullptr || !afx::TakeOverForCreation(hwnd, w->proc)) return;
   w->afx.moduleState = AfxGetModuleState();
@@ -29,9 +30,9 @@ void AfxWindowCreating(HWND hwnd) {
   w->proc = AfxWndProc;
 }
 
-void AfxWindowDestroyed(HWND hwnd) { ForgetWindowEverywhere(hwnd); }
+void AfxWindowDestroyed(HWND hwnd) noexcept { ForgetWindowEverywhere(hwnd); }
 
-void AfxIdle() {
+void AfxIdle() noexcept {
   DeleteAllTemporary();
   afx::DeleteTemporaryGdi();
 }

@@ -3,12 +3,15 @@
 // does; the window is subclassed to AfxWndProc and remembered here with the
 // module state of its creation and its former procedure, until its
 // WM_NCDESTROY. The message loop is the host's, so temporary wrappers go
-// when the outermost call into the module returns.
+// when the outermost call into the module returns. Both procedures here are
+// called by the system: no exception leaves them.
 #include "afx/gdimaps.h"
+#include "afx/handle_map.h"
+#include "afx/stopped_exception.h"
 #include "afx/wnd_backend.h"
 #include "afx/wnd_maps.h"
 
-#include <unordered_map>
+#include <new>
 
 namespace {
 
@@ -17,32 +20,50 @@ struct TakenOver {
   WNDPROC pfnFormer;
 };
 
-std::unordered_map<HWND, TakenOver> &Windows() {
-  static auto *windows = new std::unordered_map<HWND, TakenOver>;  // outlives every static CWnd
+plat::afx::HandleMap<TakenOver> &Windows() {
+  // Made in place and never destroyed: it outlives every static CWnd.
+  alignas(plat::afx::HandleMap<TakenOver>) static unsigned char storage[sizeof(plat::afx::HandleMap<TakenOver>)];
+  static auto *windows = new (storage) plat::afx::HandleMap<TakenOver>;
   return *windows;
 }
 
 thread_local int t_nCallDepth = 0;
 
+// DispatchToCWnd stops what its handlers throw; nothing else here throws.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto it = Windows().find(hWnd);
-  if (it == Windows().end()) return ::DefWindowProcA(hWnd, message, wParam, lParam);
-  const TakenOver taken = it->second;
+  const TakenOver *found = Windows().Find(hWnd);
+  if (found == nullptr) return ::DefWindowProcA(hWnd, message, wParam, lParam);
+  const TakenOver taken = *found;
   const LRESULT result = plat::afx::DispatchToCWnd(hWnd, message, wParam, lParam, taken.pState, taken.pfnFormer);
   if (message == WM_NCDESTROY) {
-    Windows().erase(hWnd);
+    Windows().Erase(hWnd);
     plat::ForgetWindowEverywhere(hWnd);
   }
   return result;
 }
 
+// A window the waiting CWnd cannot take over (no memory to remember it) is
+// not made at all: a non-zero result from HCBT_CREATEWND makes
+// CreateWindowEx fail, and CWnd::CreateEx reports the failure.
 LRESULT CALLBACK CreationHook(int nCode, WPARAM wParam, LPARAM lParam) {
   if (nCode == HCBT_CREATEWND) {
-    HWND hWnd = reinterpret_cast<HWND>(wParam);
-    WNDPROC former = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
-    if (plat::afx::TakeOverForCreation(hWnd, former)) {
-      Windows()[hWnd] = TakenOver{AfxGetModuleState(), former};
-      ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
+    try {
+      HWND hWnd = reinterpret_cast<HWND>(wParam);
+      WNDPROC former = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+      if (plat::afx::IsWaitingForWindow()) {
+        if (!Windows().Insert(hWnd, TakenOver{AfxGetModuleState(), former})) {
+          plat::afx::GiveUpWaitingForWindow();
+          return 1;
+        }
+        if (!plat::afx::TakeOverForCreation(hWnd, former)) {
+          Windows().Erase(hWnd);
+          return 1;
+        }
+        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
+      }
+    } catch (...) {
+      plat::afx::ReportStoppedException("the window creation hook", plat::afx::kNoMessage);
+      return 1;
     }
   }
   return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
