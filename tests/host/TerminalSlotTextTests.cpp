@@ -1,5 +1,5 @@
 // The slot grid as a trader reads it: the real plug-in in every slot, each
-// DrawText of its order list recorded with the DC's own text extent, for 1
+// DrawText of its view recorded with the DC's own text extent, for 1
 // to 9 slots at the offered font heights on the default screen and on
 // small ones.
 #include <windows.h>
@@ -88,6 +88,12 @@ RECT ScrollBarOf(HWND hWndView) {
   return rc;
 }
 
+// A figure of the matrix (a price, a spread, or the mark of one that cannot
+// be shown): digits, a sign, a point, or a run of '#'.
+bool IsFigure(const std::string &strText) {
+  return !strText.empty() && strText.find_first_not_of("0123456789.-#") == std::string::npos;
+}
+
 // Every text of the order list is whole in its rectangle, a pixel clear of
 // the separator lines on either side; each row's two buttons hold their
 // labels side by side within the button column and clear of the scroll bar.
@@ -102,7 +108,12 @@ void ExpectTheListReads(HWND hWndView, const std::string &strCase) {
   std::vector<const DrawnText *> closes, cancels;
   int nListTexts = 0;
   for (const DrawnText &text : texts) {
-    if (text.rc.left < nListLeft) continue;  // the matrix
+    if (text.rc.left < nListLeft) {  // the matrix: its figures are whole
+      if (IsFigure(text.strText)) {
+        EXPECT_LE(text.nExtent, text.rc.right - text.rc.left) << strCase << ": " << Describe(text);
+      }
+      continue;
+    }
     ++nListTexts;
     if (text.strText == kClose || text.strText == kCloseShort) {
       closes.push_back(&text);
