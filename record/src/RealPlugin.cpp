@@ -1,5 +1,7 @@
 #include "RealPlugin.h"
 
+#include "win32/ImportRedirect.h"
+
 #include <string>
 
 namespace {
@@ -12,24 +14,7 @@ void PassOnImport(HMODULE hReal, const char *pszName, const void *pfnProxyImport
   const HMODULE hUser = GetModuleHandleA("user32.dll");
   const void *pfnSystem = hUser != NULL ? reinterpret_cast<const void *>(GetProcAddress(hUser, pszName)) : nullptr;
   if (pfnSystem == nullptr || pfnSystem == pfnProxyImport) return;
-  BYTE *pBase = reinterpret_cast<BYTE *>(hReal);
-  const auto *pDos = reinterpret_cast<const IMAGE_DOS_HEADER *>(pBase);
-  if (pDos->e_magic != IMAGE_DOS_SIGNATURE) return;
-  const auto *pNt = reinterpret_cast<const IMAGE_NT_HEADERS *>(pBase + pDos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY &dir = pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  if (dir.VirtualAddress == 0) return;
-  for (auto *pImport = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR *>(pBase + dir.VirtualAddress);
-       pImport->Name != 0; ++pImport) {
-    for (auto *pThunk = reinterpret_cast<IMAGE_THUNK_DATA *>(pBase + pImport->FirstThunk); pThunk->u1.Function != 0;
-         ++pThunk) {
-      if (reinterpret_cast<const void *>(pThunk->u1.Function) != pfnSystem) continue;
-      DWORD dwOld = 0;
-      if (VirtualProtect(&pThunk->u1.Function, sizeof pThunk->u1.Function, PAGE_READWRITE, &dwOld)) {
-        pThunk->u1.Function = reinterpret_cast<ULONG_PTR>(pfnProxyImport);
-        VirtualProtect(&pThunk->u1.Function, sizeof pThunk->u1.Function, dwOld, &dwOld);
-      }
-    }
-  }
+  varnel::RedirectImport(hReal, pfnSystem, pfnProxyImport);
 }
 
 void Say(const std::string &strLine) { OutputDebugStringA(("ZR_Arbitrage record: " + strLine + "\n").c_str()); }
