@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "support/gui_resources.h"
+
 namespace zrtest {
 
 namespace {
@@ -342,6 +344,6 @@ Snapshot TestTerminal::Capture(HWND hWnd) {
   return shot;
 }
 
-DWORD TestTerminal::GdiObjectCount() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
+DWORD TestTerminal::GdiObjectCount() { return zrtest::GdiObjectCount(); }
 
 }  // namespace zrtest
