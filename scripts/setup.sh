@@ -17,6 +17,7 @@ native=(
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine
   zip unzip dpkg-dev xz-utils
+  python3
 )
 foreign=(
   libfreetype-dev:i386 libfontconfig-dev:i386 libpng-dev:i386

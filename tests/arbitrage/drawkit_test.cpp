@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/DrawKit.h"
+#include "support/gui_resources.h"
 #include "support/pixels.h"
 
 using zrtest::Canvas;

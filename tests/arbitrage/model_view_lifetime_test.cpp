@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "scrollbar/MyScrollBar.h"
+#include "support/gui_resources.h"
 #include "view/ArbMatrixWnd.h"
 
 namespace {
 
-DWORD LiveGdiObjects() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
+using zrtest::GdiObjectCount;
 
 struct CountedScrollBar : public CMyScrollBar {
   explicit CountedScrollBar(int *pnDeleted) : m_pnDeleted(pnDeleted) {}
@@ -14,15 +15,15 @@ struct CountedScrollBar : public CMyScrollBar {
 };
 
 TEST(ViewLifetimeTest, ViewOwnsItsBrushAndItsScrollBar) {
-  const DWORD nBefore = LiveGdiObjects();
+  const DWORD nBefore = GdiObjectCount();
   int nDeleted = 0;
   {
     CArbMatrixWnd view;
-    EXPECT_EQ(nBefore + 1, LiveGdiObjects());
+    EXPECT_EQ(nBefore + 1, GdiObjectCount());
     view.m_pScrollBar = new CountedScrollBar(&nDeleted);
   }
   EXPECT_EQ(1, nDeleted);
-  EXPECT_EQ(nBefore, LiveGdiObjects());
+  EXPECT_EQ(nBefore, GdiObjectCount());
 }
 
 }  // namespace

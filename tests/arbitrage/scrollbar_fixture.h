@@ -13,6 +13,7 @@
 
 #include "draw/DrawKit.h"
 #include "scrollbar/MyScrollBar.h"
+#include "support/gui_resources.h"
 
 struct ScrollNotification {
   WPARAM wParam;
@@ -135,8 +136,6 @@ class ScrollBarWindow : public ::testing::Test {
       ::DispatchMessage(&msg);
     }
   }
-
-  static DWORD GdiObjects() { return ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS); }
 
   const std::vector<ScrollNotification> &Notifications() const { return s_notifications; }
   void ClearNotifications() { s_notifications.clear(); }

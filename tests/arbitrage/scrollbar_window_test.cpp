@@ -228,13 +228,13 @@ TEST_F(ScrollBarWindow, PaintingSurvivesEverySize) {
   const int sizes[][2] = {{0, 0},  {15, 0}, {0, 300}, {1, 1},   {2, 2},    {3, 40},
                           {15, 1}, {15, 5}, {15, 31}, {15, 75}, {200, 75}, {15, 4000}};
   const int ranges[][2] = {{100, 40}, {2, 1}, {1, 0}, {0, 0}, {-4, 0}};
-  const DWORD nObjects = GdiObjects();
+  const DWORD nObjects = zrtest::GdiObjectCount();
   for (const auto &size : sizes) {
     Place(size[0], size[1]);
     for (const auto &range : ranges) ShowRange(range[0], range[1]);
     ::UpdateWindow(m_pBar->m_hWnd);
   }
-  EXPECT_EQ(GdiObjects(), nObjects);
+  EXPECT_EQ(zrtest::GdiObjectCount(), nObjects);
 }
 
 TEST_F(ScrollBarWindow, InertBarPaintsNothing) {

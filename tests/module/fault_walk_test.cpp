@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestTerminal.h"
+#include "support/gui_resources.h"
 
 using zrtest::Snapshot;
 using zrtest::TerminalContract;
@@ -87,8 +88,8 @@ struct LiveCounts {
 
 LiveCounts TakeLiveCounts() {
   DWORD dwDelay = 0;
-  return {GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS),
-          CountWindows(GetDesktopWindow()), PlatGetNextTimerDelay(&dwDelay) != FALSE};
+  return {zrtest::GdiObjectCount(), zrtest::UserObjectCount(), CountWindows(GetDesktopWindow()),
+          PlatGetNextTimerDelay(&dwDelay) != FALSE};
 }
 
 std::string Describe(const LiveCounts &c) {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/pixels.h"
+#include "support/gui_resources.h"
 
 using zrtest::GdiObjectCount;
 

@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "support/pixels.h"
+#include "support/gui_resources.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include "support/pixels.h"
+#include "support/gui_resources.h"
 
 using zrtest::GdiObjectCount;
 

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include "support/gui_resources.h"
 #include "support/pixels.h"
 
 namespace {

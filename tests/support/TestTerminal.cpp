@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "support/gui_resources.h"
+
 namespace zrtest {
 
 namespace {
@@ -357,7 +359,7 @@ DWORD TestTerminal::GdiObjectCount() {
 #if defined(_WIN32)
   return zrtest::LiveGdiObjectsOfModule();
 #else
-  return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  return zrtest::GdiObjectCount();
 #endif
 }
 

@@ -94,6 +94,4 @@ RECT InkBounds(HDC dc, const RECT &r, COLORREF background) {
   return ::testing::AssertionSuccess();
 }
 
-DWORD GdiObjectCount() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
-
 }  // namespace zrtest

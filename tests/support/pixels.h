@@ -44,7 +44,4 @@ RECT InkBounds(HDC dc, const RECT &r, COLORREF background);
 // or the file is missing, the actual pixels go to <expected>.actual.png.
 ::testing::AssertionResult MatchesPng(HDC dc, const std::string &expectedPng);
 
-// Live GDI objects of this process.
-DWORD GdiObjectCount();
-
 }  // namespace zrtest

@@ -1,5 +1,5 @@
 # varnel.exe's answers to bad input and failed writes, each an exit code and
-# a line that says why, as on Linux (tests/host/VarnelCommandTests.cpp has
+# a line that says why, as on Linux (tests/host/varnel_command_test.cpp has
 # the whole table; these are the answers the Windows back end words).
 #   cmake -DEMULATOR=... -DVARNEL=varnel.exe -DLINUX_PLUGIN=... -P varnel_commands.cmake
 # Run in a folder of its own (it makes the directory "a-folder.png").

@@ -12,11 +12,13 @@
 
 namespace plat::gdi {
 
-static bool IsGdiKind(Kind k) { return k != Kind::Icon; }
+// What GetGuiResources counts as a GDI object: every kind but icons, which
+// are USER objects (GR_USEROBJECTS).
+static bool CountsAsGdiObject(Kind k) { return k != Kind::Icon; }
 
 HANDLE HandleTable::Add(std::unique_ptr<Object> obj) {
   // Stock objects have entries of their own beside the limit of the rest.
-  const bool stockGdi = obj->stock && IsGdiKind(obj->kind);
+  const bool stockGdi = obj->stock && CountsAsGdiObject(obj->kind);
   const size_t used = m_entries.size() - 1 - m_freeCount;
   if (stockGdi ? used >= kMaxEntries - 1 : used - m_stockGdi >= kMaxEntries - 1 - kStockReserve) return nullptr;
   size_t i;
@@ -39,7 +41,7 @@ HANDLE HandleTable::Add(std::unique_ptr<Object> obj) {
   e.nextFree = kNoEntry;
   Object *o = obj.get();
   o->handle = reinterpret_cast<HANDLE>(e.handle);
-  if (!o->stock) (IsGdiKind(o->kind) ? m_gdiCount : m_userCount)++;
+  if (!o->stock) (CountsAsGdiObject(o->kind) ? m_gdiCount : m_userCount)++;
   e.obj = std::move(obj);
   return o->handle;
 }
@@ -49,7 +51,7 @@ void HandleTable::Remove(HANDLE h) {
   const uint32_t i = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(h) & kIndexMask);
   Entry &e = m_entries[i];
   std::unique_ptr<Object> gone = std::move(e.obj);
-  if (!gone->stock) (IsGdiKind(gone->kind) ? m_gdiCount : m_userCount)--;
+  if (!gone->stock) (CountsAsGdiObject(gone->kind) ? m_gdiCount : m_userCount)--;
   // The next generation; past the top it starts again at 1, never 0, so
   // that no handle is ever below 0x10000.
   e.handle += kGeneration;

@@ -13,6 +13,10 @@ namespace plat {
 Wnd *DesktopOrWnd(HWND hwnd, bool *isDesktop);
 
 // ---- positions (window_pos.cpp) ----
+// Windows keeps a window's position within 16-bit coordinates (-32768 to
+// 32767) and its width and height within 0 to 32767.
+int ClampCoord(int v);
+int ClampExtent(int v);
 void SendMoveAndSize(HWND hwnd, const WINDOWPOS *wp);
 Wnd *WindowAtScreenPoint(POINT pt, bool enabledOnly);
 

@@ -16,9 +16,6 @@ namespace {
 // The desktop window: the parent of every top-level window, the screen.
 const HWND kDesktop = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x10010));
 
-// Windows keeps positions and sizes within 16-bit coordinates.
-int ClampCoord(int v) { return std::max(-32768, std::min(32767, v)); }
-
 void Unlink(Wnd *w) {
   auto &sibs = SiblingsOf(w);
   for (auto it = sibs.begin(); it != sibs.end(); ++it) {
@@ -113,8 +110,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   }
   X = ClampCoord(X);
   Y = ClampCoord(Y);
-  nWidth = std::max(0, std::min(nWidth, 32767));
-  nHeight = std::max(0, std::min(nHeight, 32767));
+  nWidth = ClampExtent(nWidth);
+  nHeight = ClampExtent(nHeight);
 
   auto w = std::make_shared<Wnd>();
   w->cls = cls;

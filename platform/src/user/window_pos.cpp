@@ -78,10 +78,10 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     if (w->destroying) return FALSE;
   }
   const RECT old = w->rect;
-  const int nx = (wp.flags & SWP_NOMOVE) ? old.left : std::max(-32768, std::min(32767, wp.x));
-  const int ny = (wp.flags & SWP_NOMOVE) ? old.top : std::max(-32768, std::min(32767, wp.y));
-  const int ncx = (wp.flags & SWP_NOSIZE) ? w->Width() : std::max(0, std::min(32767, wp.cx));
-  const int ncy = (wp.flags & SWP_NOSIZE) ? w->Height() : std::max(0, std::min(32767, wp.cy));
+  const int nx = (wp.flags & SWP_NOMOVE) ? old.left : ClampCoord(wp.x);
+  const int ny = (wp.flags & SWP_NOMOVE) ? old.top : ClampCoord(wp.y);
+  const int ncx = (wp.flags & SWP_NOSIZE) ? w->Width() : ClampExtent(wp.cx);
+  const int ncy = (wp.flags & SWP_NOSIZE) ? w->Height() : ClampExtent(wp.cy);
   const bool moved = nx != old.left || ny != old.top;
   const bool widthChanged = ncx != old.right - old.left;
   const bool heightChanged = ncy != old.bottom - old.top;
@@ -160,8 +160,11 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
   return TRUE;
 }
 
-// The default handling of WM_WINDOWPOSCHANGED (defwndproc.cpp calls this).
 namespace plat {
+int ClampCoord(int v) { return std::max(-32768, std::min(32767, v)); }
+int ClampExtent(int v) { return std::max(0, std::min(32767, v)); }
+
+// The default handling of WM_WINDOWPOSCHANGED (defwndproc.cpp calls this).
 void SendMoveAndSize(HWND hwnd, const WINDOWPOS *wp) {
   WndPtr w = FindWnd(hwnd);
   if (!w || wp == nullptr) return;

@@ -1,5 +1,6 @@
 // The view frees every GDI object it makes, however often it paints,
 // refreshes, shows its menu and scrolls.
+#include "support/gui_resources.h"
 #include "view_fixture.h"
 
 namespace {
