@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "terminal/HostClock.h"
+#include "util/HostClock.h"
 #include "market/ContractLists.h"
 #include "terminal/SlotLayout.h"
 #include "terminal/ViewNeeds.h"

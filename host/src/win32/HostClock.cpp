@@ -5,7 +5,7 @@
 // SetTimer and KillTimer are pointed at the host's, which keep its timers
 // on that clock; a timer that falls due is posted as WM_TIMER to its
 // window (or its TIMERPROC called), once per fall, as Windows does.
-#include "terminal/HostClock.h"
+#include "util/HostClock.h"
 
 #include <plathost.h>
 
