@@ -38,8 +38,7 @@ std::string CallbackRecords::OnLink(const LinkRecord &record, const std::string 
     strPath.erase(0, strPrefix.size());
   }
   m_links.push_back(strPath);
-  const std::string strLine =
-      strPath + (record.verdict.bAccepted ? ": " : ": refused, ") + record.verdict.strReason;
+  const std::string strLine = strPath + (record.verdict.bAccepted ? ": " : ": refused, ") + record.verdict.strReason;
   // A refused link is always worth a line: the plug-in asked for something
   // the terminal would not do.
   if (m_bVerbose || !record.verdict.bAccepted) {
