@@ -1,6 +1,6 @@
 #include "PluginModule.h"
 
-#include "terminal/HostClock.h"
+#include "util/HostClock.h"
 #include "util/CallMarker.h"
 #include "util/LibraryCheck.h"
 

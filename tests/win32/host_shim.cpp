@@ -1,64 +1,16 @@
 #include <plathost.h>
 
+#include "win32/MenuHook.h"
+#include "win32/MessagePump.h"
 #include "win32/PixelBitmap.h"
 
 #include <vector>
 
-namespace {
+// Time is real: the clock "advances" by pumping messages while it passes.
+void PlatAdvanceClock(DWORD milliseconds) { varnel::PumpMessagesFor(milliseconds); }
 
-PLATMENUHANDLER g_pfnMenu = nullptr;
-void *g_pMenuContext = nullptr;
-HHOOK g_hMenuHook = nullptr;
-UINT g_nChosen = 0;  // posted to the owner once the menu loop has ended
-
-// TrackPopupMenu sends the owner WM_INITMENUPOPUP before the menu shows:
-// the handler picks a command (or none), the menu is ended, and a chosen
-// command is posted to the owner as the menu loop ends, so it arrives after
-// TrackPopupMenu returns, as a click's would.
-// Flags and position are not known here: 0 and the cursor's position.
-LRESULT CALLBACK MenuHook(int nCode, WPARAM wParam, LPARAM lParam) {
-  if (nCode == HC_ACTION) {
-    const CWPSTRUCT *msg = reinterpret_cast<const CWPSTRUCT *>(lParam);
-    if (msg->message == WM_INITMENUPOPUP && HIWORD(msg->lParam) == 0 && g_pfnMenu != nullptr) {
-      POINT pt = {0, 0};
-      GetCursorPos(&pt);
-      const UINT nCommand = g_pfnMenu(reinterpret_cast<HMENU>(msg->wParam), 0, pt.x, pt.y, msg->hwnd, g_pMenuContext);
-      g_nChosen = nCommand;
-      EndMenu();
-    } else if (msg->message == WM_EXITMENULOOP && g_nChosen != 0) {
-      PostMessageA(msg->hwnd, WM_COMMAND, g_nChosen, 0);
-      g_nChosen = 0;
-    }
-  }
-  return CallNextHookEx(g_hMenuHook, nCode, wParam, lParam);
-}
-
-}  // namespace
-
-void PlatAdvanceClock(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    const DWORD elapsed = GetTickCount() - start;
-    if (elapsed >= milliseconds) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
-  }
-}
-
-void PlatSetMenuHandler(PLATMENUHANDLER handler, void *context) {
-  g_pfnMenu = handler;
-  g_pMenuContext = context;
-  if (handler != nullptr && g_hMenuHook == nullptr)
-    g_hMenuHook = SetWindowsHookExA(WH_CALLWNDPROC, &MenuHook, nullptr, GetCurrentThreadId());
-  if (handler == nullptr && g_hMenuHook != nullptr) {
-    UnhookWindowsHookEx(g_hMenuHook);
-    g_hMenuHook = nullptr;
-  }
-}
+// Menus are answered from a hook on the owner's WM_INITMENUPOPUP.
+void PlatSetMenuHandler(PLATMENUHANDLER handler, void *context) { varnel::SetMenuHook(handler, context); }
 
 BOOL PlatComposeWindowPixels(HWND hWnd, uint32_t *pixels, int stride, int *width, int *height) {
   RECT rc;

@@ -2,7 +2,7 @@
 // and writes them on every Windows since XP.
 #include <plathost.h>
 
-#include <gdiplus.h>
+#include "win32/GdiplusPng.h"
 
 #include <string>
 #include <vector>
@@ -11,25 +11,6 @@ using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
 namespace {
-
-bool StartGdiplus() {
-  static const bool started = [] {
-    GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    return GdiplusStartup(&token, &input, nullptr) == Ok;
-  }();
-  return started;
-}
-
-std::wstring Wide(LPCSTR psz) {
-  const int n = MultiByteToWideChar(CP_ACP, 0, psz, -1, nullptr, 0);
-  std::wstring w(n > 0 ? n : 1, L'\0');
-  if (n > 0) MultiByteToWideChar(CP_ACP, 0, psz, -1, &w[0], n);
-  return w;
-}
-
-// GDI+'s PNG encoder.
-const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
 
 // 32-bit pixels, rows top down.
 BITMAPINFO TopDownInfo(int w, int h) {
@@ -51,9 +32,9 @@ HBITMAP NewTopDownBitmap(int w, int h, void **ppBits) {
 }  // namespace
 
 HBITMAP PlatLoadPngBitmap(LPCSTR pszPath) {
-  if (pszPath == nullptr || !StartGdiplus()) return nullptr;
+  if (pszPath == nullptr || !varnel::StartGdiplus()) return nullptr;
   GpBitmap *image = nullptr;
-  if (GdipCreateBitmapFromFile(Wide(pszPath).c_str(), &image) != Ok) return nullptr;
+  if (GdipCreateBitmapFromFile(varnel::WideText(pszPath).c_str(), &image) != Ok) return nullptr;
   UINT w = 0, h = 0;
   GdipGetImageWidth(image, &w);
   GdipGetImageHeight(image, &h);
@@ -79,16 +60,12 @@ HBITMAP PlatLoadPngBitmap(LPCSTR pszPath) {
 
 BOOL PlatSaveDCPng(HDC hdc, LPCSTR pszPath) {
   SIZE size;
-  if (pszPath == nullptr || !PlatGetDCSize(hdc, &size) || !StartGdiplus()) return FALSE;
+  if (pszPath == nullptr || !PlatGetDCSize(hdc, &size) || !varnel::StartGdiplus()) return FALSE;
   BITMAPINFO bmi = TopDownInfo(size.cx, size.cy);
   std::vector<BYTE> pixels(static_cast<size_t>(size.cx) * size.cy * 4);
   HGDIOBJ hbm = GetCurrentObject(hdc, OBJ_BITMAP);
   if (GetDIBits(hdc, static_cast<HBITMAP>(hbm), 0, size.cy, pixels.data(), &bmi, DIB_RGB_COLORS) != size.cy)
     return FALSE;
-  GpBitmap *image = nullptr;
-  if (GdipCreateBitmapFromScan0(size.cx, size.cy, size.cx * 4, PixelFormat32bppRGB, pixels.data(), &image) != Ok)
-    return FALSE;
-  const BOOL ok = GdipSaveImageToFile(image, Wide(pszPath).c_str(), &kPngEncoder, nullptr) == Ok;
-  GdipDisposeImage(image);
-  return ok;
+  return varnel::SavePixelsWithGdiplus(reinterpret_cast<const uint32_t *>(pixels.data()), size.cx, size.cy, pszPath) ==
+         Ok;
 }

@@ -13,7 +13,7 @@
 #include "commands/Commands.h"
 #include "desktop/Desktop.h"
 #include "panels/PanelDesk.h"
-#include "terminal/HostClock.h"
+#include "util/HostClock.h"
 #include "util/PixelsPng.h"
 #include "util/ProcessTimes.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "terminal/HostClock.h"
+#include "util/HostClock.h"
 
 namespace varnel {
 

@@ -15,6 +15,12 @@
 //
 // One Terminal at a time: the plug-in's callbacks and the platform's menu
 // handler reach it through module-wide pointers.
+//
+// Terminal is the façade over the parts that do each job: the frame and its
+// status line (TerminalFrame, StatusLine), the slots (SlotDeck), the quote
+// refreshes (ViewBroadcaster), the clock and the pump (MessageLoop), the
+// menu answers (MenuAnswers), the callback records (CallbackRecords) and
+// the screen read-back (ScreenReadBack.h).
 #pragma once
 
 #include <windows.h>
@@ -29,12 +35,17 @@
 #include "PluginModule.h"
 #include "market/PriceHistory.h"
 #include "session/TradingSession.h"
+#include "terminal/CallbackRecords.h"
+#include "terminal/MenuAnswers.h"
+#include "terminal/MessageLoop.h"
+#include "terminal/ScreenReadBack.h"
+#include "terminal/SlotDeck.h"
+#include "terminal/StatusLine.h"
+#include "terminal/TerminalFrame.h"
 #include "terminal/TerminalScheme.h"
+#include "terminal/ViewBroadcaster.h"
 
 namespace varnel {
-
-constexpr UINT kMsgRefreshData = 3033;
-constexpr int kStatusHeight = 20;
 
 struct TerminalOptions {
   std::string strPlugin;
@@ -47,17 +58,6 @@ struct TerminalOptions {
   // False: Start loads the plug-in and makes the frame but calls no export;
   // the caller makes every call (a session replay).
   bool bPlayStart = true;
-};
-
-// A popup menu as the platform handed it to the terminal.
-struct MenuItem {
-  UINT nCommand = 0;
-  std::string strText;  // GBK
-};
-struct MenuRequest {
-  std::vector<MenuItem> items;
-  UINT nFlags = 0;
-  POINT ptScreen = {0, 0};
 };
 
 class Terminal {
@@ -79,10 +79,10 @@ class Terminal {
   // out once, so that views shown in them afterwards start at their final
   // size.
   void MakeSlots(int nCount);
-  bool HasSlot(uint32_t nSlot) const { return FindSlot(nSlot) != nullptr; }
-  HWND SlotWindow(uint32_t nSlot) const;
+  bool HasSlot(uint32_t nSlot) const { return m_slots.Has(nSlot); }
+  HWND SlotWindow(uint32_t nSlot) const { return m_slots.Window(nSlot); }
   // The slot's view window (its first child), or NULL.
-  HWND ViewOf(uint32_t nSlot) const;
+  HWND ViewOf(uint32_t nSlot) const { return m_slots.ViewOf(nSlot); }
   // The slot window (made when missing) moved to rc of the frame's client
   // area; no export is called.
   HWND PlaceSlot(uint32_t nSlot, const RECT &rc);
@@ -91,7 +91,7 @@ class Terminal {
   // The frame and the screen take the new size; the slots are laid out
   // again and each view is arranged to its slot.
   void Resize(int nWidth, int nHeight);
-  HWND Frame() const { return m_hWndFrame; }
+  HWND Frame() const { return m_frame.Window(); }
   int Width() const { return m_options.nWidth; }
   int Height() const { return m_options.nHeight; }
 
@@ -105,7 +105,7 @@ class Terminal {
   // pKind is given.
   void Reload(const ContractListKind *pKind = nullptr);
   void SetQuoteRate(int nPerSecond);
-  int QuoteRate() const { return m_nQuoteRate; }
+  int QuoteRate() const { return m_frame.Status().QuoteRate(); }
   // Hands the plug-in a new scheme; where the background colour changed the
   // views are closed and shown again, since a view keeps the brush of the
   // scheme it was made with. Otherwise every view is repainted.
@@ -114,23 +114,23 @@ class Terminal {
   TradingSession &Session() { return *m_pSession; }
   PluginModule &Plugin() { return m_plugin; }
   // The prices at every quote refresh so far.
-  const PriceHistory &History() const { return m_history; }
+  const PriceHistory &History() const { return m_broadcaster.History(); }
 
   // ---- the clock and the message loop ----
   // Dispatches every waiting message; returns how many.
-  int Pump();
+  int Pump() { return m_loop.Pump(); }
   // Moves the platform clock on in steps no longer than the quote interval,
   // making the quote ticks and the order changes that fall due on the way.
-  void Advance(int64_t nMs);
+  void Advance(int64_t nMs) { m_loop.Advance(nMs); }
   // For a real-time clock: takes the quote ticks and order changes due at
   // the platform clock's present time, then pumps.
-  void Idle();
+  void Idle() { m_loop.Idle(); }
   // Milliseconds on the platform clock until the next quote tick or timer
   // falls due (0: now); -1 when nothing is scheduled.
-  int64_t MsUntilDue() const;
+  int64_t MsUntilDue() const { return m_loop.MsUntilDue(); }
   // When the oldest quote tick taken since the last call fell due
   // (platform clock), or -1 when none was taken; forgets it.
-  int64_t TakeShownTickDueMs();
+  int64_t TakeShownTickDueMs() { return m_loop.TakeShownTickDueMs(); }
 
   // ---- input, at screen coordinates ----
   void MoveTo(int x, int y);
@@ -141,87 +141,60 @@ class Terminal {
   // MenuAnswerPending tells whether it is still waiting for a menu. An
   // answer naming no item of the menu dismisses it and is noted
   // (MenuAnswerMissed) until the next AnswerNextMenu.
-  void AnswerNextMenu(UINT nCommand) {
-    m_nNextMenuAnswer = nCommand;
-    m_bMenuAnswerPending = true;
-    m_bMenuAnswerMissed = false;
-  }
-  bool MenuAnswerPending() const { return m_bMenuAnswerPending; }
-  bool MenuAnswerMissed() const { return m_bMenuAnswerMissed; }
+  void AnswerNextMenu(UINT nCommand) { m_menus.AnswerNext(nCommand); }
+  bool MenuAnswerPending() const { return m_menus.Pending(); }
+  bool MenuAnswerMissed() const { return m_menus.Missed(); }
   // Replaces the one-shot answers: the chooser shows the menu and returns
   // the command picked, or 0.
-  void SetMenuChooser(std::function<UINT(const MenuRequest &)> chooser) { m_menuChooser = std::move(chooser); }
+  void SetMenuChooser(std::function<UINT(const MenuRequest &)> chooser) { m_menus.SetChooser(std::move(chooser)); }
   // Called for every accepted pair-analysis and settings link.
-  void SetPanelOpener(std::function<void(const HostLink &)> opener) { m_panelOpener = std::move(opener); }
+  void SetPanelOpener(std::function<void(const HostLink &)> opener) { m_loop.SetPanelOpener(std::move(opener)); }
 
   // ---- records ----
   // The data requests since the last ClearRequests, kept while recording
   // is on (the default; a desktop run turns it off) and at most
   // kMaxRecordedRequests of them: RequestsOverflowed tells when more came.
-  static constexpr size_t kMaxRecordedRequests = 100000;
-  void SetRecording(bool bRecording) { m_bRecording = bRecording; }
-  const std::vector<RequestRecord> &Requests() const { return m_requests; }
-  bool RequestsOverflowed() const { return m_bRequestsOverflowed; }
-  void ClearRequests();
+  static constexpr size_t kMaxRecordedRequests = CallbackRecords::kMaxRecordedRequests;
+  void SetRecording(bool bRecording) { m_records.SetRecording(bRecording); }
+  const std::vector<RequestRecord> &Requests() const { return m_records.Requests(); }
+  bool RequestsOverflowed() const { return m_records.RequestsOverflowed(); }
+  void ClearRequests() { m_records.ClearRequests(); }
   // Link paths after the prefix (the whole text when it lacks the prefix).
-  const std::vector<std::string> &Links() const { return m_links; }
-  const std::vector<MenuRequest> &Menus() const { return m_menus; }
-  std::string StatusText() const;
+  const std::vector<std::string> &Links() const { return m_records.Links(); }
+  const std::vector<MenuRequest> &Menus() const { return m_menus.Menus(); }
+  std::string StatusText() const { return m_frame.Status().Text(); }
 
   // Saves the screen composition as PNG; false with a reason on failure.
-  bool SaveScreenPng(const std::string &strPath, std::string &strError) const;
+  bool SaveScreenPng(const std::string &strPath, std::string &strError) const {
+    return varnel::SaveScreenPng(strPath, strError);
+  }
   // The screen composition, 0x00RRGGBB rows top down.
-  bool ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) const;
+  bool ReadScreen(std::vector<uint32_t> &pixels, int &nWidth, int &nHeight) const {
+    return varnel::ReadScreen(pixels, nWidth, nHeight);
+  }
   // The screen rectangles that may have changed since the last call (all
   // of it at first), and one rectangle of the composition.
-  std::vector<RECT> TakeScreenDamage();
-  bool ReadScreenRect(const RECT &rc, uint32_t *pPixels, int nStride) const;
+  std::vector<RECT> TakeScreenDamage() { return varnel::TakeScreenDamage(); }
+  bool ReadScreenRect(const RECT &rc, uint32_t *pPixels, int nStride) const {
+    return varnel::ReadScreenRect(rc, pPixels, nStride);
+  }
 
  private:
-  struct Slot {
-    uint32_t nId = 0;
-    HWND hWnd = NULL;
-    bool bShown = false;
-  };
-
-  static LRESULT CALLBACK FrameProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-  static UINT MenuHandler(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, void *pContext);
-  bool RegisterClasses(std::string &strError);
+  bool AddSlot(uint32_t nSlot);
   void LayoutSlots();
-  const Slot *FindSlot(uint32_t nSlot) const;
-  bool AddSlotWindow(uint32_t nSlot);
-  void Broadcast(WPARAM wParam);
-  void TakeDueTicks();
-  int PumpExceptPaint();
-  void OnRequest(const RequestRecord &record);
+  void Broadcast(WPARAM wParam) { m_broadcaster.Broadcast(*m_pSession, wParam); }
   void OnLink(const LinkRecord &record);
-  void PaintStatus(HDC hdc);
-  void InvalidateStatus();
 
   TerminalOptions m_options;
   std::ostream &m_log;
   PluginModule m_plugin;
   std::unique_ptr<TradingSession> m_pSession;
-  HWND m_hWndFrame = NULL;
-  PriceHistory m_history;
-  std::vector<Slot> m_slots;  // in the order they were made
-  int m_nQuoteRate = 0;
-
-  UINT m_nNextMenuAnswer = 0;
-  bool m_bMenuAnswerPending = false;
-  bool m_bMenuAnswerMissed = false;
-  std::function<UINT(const MenuRequest &)> m_menuChooser;
-  std::function<void(const HostLink &)> m_panelOpener;
-
-  bool m_bRecording = true;
-  bool m_bRequestsOverflowed = false;
-  std::vector<RequestRecord> m_requests;
-  int64_t m_nUnshownTickDueMs = -1;
-  std::vector<std::string> m_links;
-  std::vector<MenuRequest> m_menus;
-  std::string m_strLastLink;
-  std::string m_strGridShortfall;  // what the slots lack, on the status line
-  bool m_bReplayEnded = false;     // as the status line last said it
+  TerminalFrame m_frame;
+  SlotDeck m_slots;
+  ViewBroadcaster m_broadcaster;
+  MessageLoop m_loop;
+  MenuAnswers m_menus;
+  CallbackRecords m_records;
 };
 
 }  // namespace varnel

@@ -78,6 +78,16 @@ size_t CallMarker::DescribeRunning(char *pszBuffer, size_t nSize) {
   return text.Length();
 }
 
+void AddRunningCalls(FixedText &line) {
+  char szRunning[768];
+  if (CallMarker::DescribeRunning(szRunning, sizeof szRunning) > 0) {
+    line.Add(" in ");
+    line.Add(szRunning);
+  } else {
+    line.Add(" while no export or message was running");
+  }
+}
+
 LRESULT DispatchMarked(const MSG &msg) {
   const CallMarker marker(msg.message, msg.hwnd);
   return DispatchMessageA(&msg);

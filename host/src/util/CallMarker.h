@@ -41,6 +41,12 @@ class CallMarker {
   CallMarker *m_pOuter = nullptr;
 };
 
+class FixedText;
+
+// Adds " in " and the running calls to a crash report's line, or says that
+// none runs. Async-signal-safe.
+void AddRunningCalls(FixedText &line);
+
 // DispatchMessageA with a marker naming the message.
 LRESULT DispatchMarked(const MSG &msg);
 

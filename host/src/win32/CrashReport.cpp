@@ -131,13 +131,7 @@ void WriteFirstLine(const char *pszFault, DWORD dwCode, bool bWithCode) {
     line.AddHex(dwCode, 8);
     line.Add(")");
   }
-  char szRunning[768];
-  if (CallMarker::DescribeRunning(szRunning, sizeof szRunning) > 0) {
-    line.Add(" in ");
-    line.Add(szRunning);
-  } else {
-    line.Add(" while no export or message was running");
-  }
+  AddRunningCalls(line);
   line.Add("\n");
   WriteAll(line);
 }

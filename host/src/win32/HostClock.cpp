@@ -5,13 +5,13 @@
 // SetTimer and KillTimer are pointed at the host's, which keep its timers
 // on that clock; a timer that falls due is posted as WM_TIMER to its
 // window (or its TIMERPROC called), once per fall, as Windows does.
-#include "terminal/HostClock.h"
+#include "util/HostClock.h"
 
 #include <plathost.h>
 
 #include "ImportRedirect.h"
+#include "MessagePump.h"
 #include "RealTime.h"
-#include "util/CallMarker.h"
 #include "util/TextRectRecorder.h"
 
 #include <algorithm>
@@ -130,17 +130,7 @@ void PlatAdvanceClock(DWORD milliseconds) {
     varnel::FireDueTimers();
     return;
   }
-  const DWORD dwStart = GetTickCount();
-  for (;;) {
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      varnel::DispatchMarked(msg);
-    }
-    const DWORD dwElapsed = GetTickCount() - dwStart;
-    if (dwElapsed >= milliseconds) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - dwElapsed, QS_ALLINPUT);
-  }
+  varnel::PumpMessagesFor(milliseconds);
 }
 
 // The system's timers cannot be asked when they fall due.

@@ -5,38 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "MenuHook.h"
 #include "PixelBitmap.h"
 #include "RealTime.h"
 
 namespace {
 
-PLATMENUHANDLER g_pfnMenu = nullptr;
-void *g_pMenuContext = nullptr;
-HHOOK g_hMenuHook = NULL;
-UINT g_nChosen = 0;  // posted to the owner once the menu loop has ended
 int g_nScreenWidth = 1920;
 int g_nScreenHeight = 1080;
-
-// TrackPopupMenu sends the owner WM_INITMENUPOPUP before the menu shows:
-// the handler picks a command (or none), the menu is ended, and a chosen
-// command is posted to the owner as the menu loop ends, so that it arrives
-// after TrackPopupMenu returns, as a click's would. The flags and the point
-// do not reach the hook: 0 and the pointer's position.
-LRESULT CALLBACK MenuHook(int nCode, WPARAM wParam, LPARAM lParam) {
-  if (nCode == HC_ACTION) {
-    const CWPSTRUCT *pMsg = reinterpret_cast<const CWPSTRUCT *>(lParam);
-    if (pMsg->message == WM_INITMENUPOPUP && HIWORD(pMsg->lParam) == 0 && g_pfnMenu != nullptr) {
-      POINT pt = {0, 0};
-      GetCursorPos(&pt);
-      g_nChosen = g_pfnMenu(reinterpret_cast<HMENU>(pMsg->wParam), 0, pt.x, pt.y, pMsg->hwnd, g_pMenuContext);
-      EndMenu();
-    } else if (pMsg->message == WM_EXITMENULOOP && g_nChosen != 0) {
-      PostMessageA(pMsg->hwnd, WM_COMMAND, g_nChosen, 0);
-      g_nChosen = 0;
-    }
-  }
-  return CallNextHookEx(g_hMenuHook, nCode, wParam, lParam);
-}
 
 // The process's visible top-level windows, bottom of the z-order first.
 std::vector<HWND> OwnWindowsBottomUp() {
@@ -65,18 +41,9 @@ void DrawWindowOnScreen(HWND hWnd, HDC hdcScreen) {
 
 }  // namespace
 
-// On real time the menu is the user's: Windows shows and tracks it.
+// Menus are answered from a hook (MenuHook.h). On real time the menu is the user's: Windows shows and tracks it.
 void PlatSetMenuHandler(PLATMENUHANDLER handler, void *context) {
-  if (varnel::ClockFollowsRealTime()) handler = nullptr;
-  g_pfnMenu = handler;
-  g_pMenuContext = context;
-  if (handler != nullptr && g_hMenuHook == NULL) {
-    g_hMenuHook = SetWindowsHookExA(WH_CALLWNDPROC, &MenuHook, NULL, GetCurrentThreadId());
-  }
-  if (handler == nullptr && g_hMenuHook != NULL) {
-    UnhookWindowsHookEx(g_hMenuHook);
-    g_hMenuHook = NULL;
-  }
+  varnel::SetMenuHook(varnel::ClockFollowsRealTime() ? nullptr : handler, context);
 }
 
 // The terminal's windows are real: what lies beyond the display is never

@@ -2,7 +2,7 @@
 // on a real Win32 (host/src/win32/HostExtensions.cpp). They take the names
 // and contracts of the stand-in's host extensions, made of plain Win32:
 //
-// - the clock is the terminal's (terminal/HostClock.h): for snapshots and
+// - the clock is the terminal's (util/HostClock.h): for snapshots and
 //   scenarios a clock of the host's own that moves only by PlatAdvanceClock,
 //   with the plug-in's timers on it; once PlatSetClockRealTime(TRUE), real
 //   time and the system's timers;

@@ -1,4 +1,4 @@
-#include "terminal/HostClock.h"
+#include "util/HostClock.h"
 
 #include "util/TextRectRecorder.h"
 

@@ -54,13 +54,7 @@ void OnFatalSignal(int nSignal, siginfo_t *pInfo, void *) {
     line.AddHex(reinterpret_cast<uintptr_t>(pInfo->si_addr), 1);
   }
   line.Add(")");
-  char szRunning[768];
-  if (CallMarker::DescribeRunning(szRunning, sizeof szRunning) > 0) {
-    line.Add(" in ");
-    line.Add(szRunning);
-  } else {
-    line.Add(" while no export or message was running");
-  }
+  AddRunningCalls(line);
   line.Add("\nvarnel: backtrace:\n");
   WriteAll(line.Text(), line.Length());
   void *apFrames[64];
