@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "user/internals.h"
-#include "user/wnd.h"
+#include "user/window_record.h"
 #include "user/wnd_class.h"
 
 using namespace plat;

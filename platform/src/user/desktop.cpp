@@ -8,7 +8,7 @@
 #include <plathost.h>
 
 #include "user/internals.h"
-#include "user/wnd.h"
+#include "user/window_record.h"
 
 using namespace plat;
 

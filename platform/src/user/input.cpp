@@ -14,7 +14,7 @@
 #include <plathost.h>
 
 #include "user/internals.h"
-#include "user/wnd.h"
+#include "user/window_record.h"
 #include "user/wnd_class.h"
 
 using namespace plat;

@@ -10,7 +10,7 @@
 #include <plathost.h>
 
 #include "user/internals.h"
-#include "user/wnd.h"
+#include "user/window_record.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "internal/afx_window_hooks.h"
 #include "user/internals.h"
-#include "user/wnd.h"
+#include "user/window_record.h"
 
 using namespace plat;
 

@@ -12,7 +12,7 @@
 #include "text/text_hooks.h"
 #include "user/internals.h"
 #include "user/screen_damage.h"
-#include "user/wnd.h"
+#include "user/window_record.h"
 #include "user/wnd_class.h"
 
 using namespace plat;

@@ -15,7 +15,7 @@
 
 #include "user/internals.h"
 #include "user/screen_damage.h"
-#include "user/wnd.h"
+#include "user/window_record.h"
 
 using namespace plat;
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "user/wnd.h"
+#include "user/window_record.h"
 
 namespace plat {
 

@@ -6,7 +6,7 @@
 #include "internal/afx_window_hooks.h"
 #include "internal/fault_injection.h"
 #include "user/internals.h"
-#include "user/wnd.h"
+#include "user/window_record.h"
 #include "user/wnd_class.h"
 
 using namespace plat;

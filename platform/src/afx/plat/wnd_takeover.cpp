@@ -7,7 +7,7 @@
 #include "afx/wnd_backend.h"
 #include "afx/wnd_maps.h"
 #include "internal/afx_window_hooks.h"
-#include "user/wnd.h"
+#include "user/window_record.h"
 
 namespace {
 

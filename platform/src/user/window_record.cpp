@@ -1,4 +1,4 @@
-#include "user/wnd.h"
+#include "user/window_record.h"
 
 #include <unordered_map>
 
