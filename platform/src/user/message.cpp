@@ -105,6 +105,13 @@ LRESULT SendTo(const WndPtr &w, UINT msg, WPARAM wParam, LPARAM lParam) {
   return w->proc(w->hwnd, msg, wParam, lParam);
 }
 
+bool SendIfAlive(const WndPtr &w, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT *result) {
+  const bool alive = w && !w->destroying;
+  const LRESULT answer = alive ? SendTo(w, msg, wParam, lParam) : 0;
+  if (result != nullptr) *result = answer;
+  return alive && !w->destroying;
+}
+
 }  // namespace plat
 
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {

@@ -57,106 +57,158 @@ int Uncovered(const RECT &before, const RECT &after, RECT out[4]) {
   return n;
 }
 
+// What a SetWindowPos call changes, worked out from the WINDOWPOS that
+// WM_WINDOWPOSCHANGING left, in the parent's client coordinates.
+struct PosPlan {
+  RECT old;     // the window's rectangle before the call
+  RECT target;  // the one it takes, clamped to 16-bit coordinates
+  bool moved;
+  bool widthChanged;
+  bool heightChanged;
+  bool showing;  // SWP_SHOWWINDOW on a window not visible
+  bool hiding;   // SWP_HIDEWINDOW on a visible window
+  bool framed;   // SWP_FRAMECHANGED
+  int zIndex;    // the new index among its siblings; -1 keeps the z-order
+
+  bool Sized() const { return widthChanged || heightChanged; }
+  bool ChangesNothing() const { return !moved && !Sized() && zIndex < 0 && !showing && !hiding && !framed; }
+};
+
+// SWP_NOMOVE and SWP_NOSIZE keep the place and the size; an insert-after
+// handle that names no sibling, or leaves the window where it is, keeps the
+// z-order.
+PosPlan PlanPos(Wnd *w, const WINDOWPOS &wp) {
+  PosPlan plan = {};
+  plan.old = w->rect;
+  const int x = (wp.flags & SWP_NOMOVE) ? plan.old.left : ClampCoord(wp.x);
+  const int y = (wp.flags & SWP_NOMOVE) ? plan.old.top : ClampCoord(wp.y);
+  const int cx = (wp.flags & SWP_NOSIZE) ? w->Width() : ClampExtent(wp.cx);
+  const int cy = (wp.flags & SWP_NOSIZE) ? w->Height() : ClampExtent(wp.cy);
+  plan.target = RECT{x, y, x + cx, y + cy};
+  plan.moved = x != plan.old.left || y != plan.old.top;
+  plan.widthChanged = cx != plan.old.right - plan.old.left;
+  plan.heightChanged = cy != plan.old.bottom - plan.old.top;
+  plan.showing = (wp.flags & SWP_SHOWWINDOW) && !w->Visible();
+  plan.hiding = (wp.flags & SWP_HIDEWINDOW) && w->Visible();
+  plan.framed = (wp.flags & SWP_FRAMECHANGED) != 0;
+  plan.zIndex = -1;
+  if (!(wp.flags & SWP_NOZORDER)) {
+    const int to = RestackIndex(w, wp.hwndInsertAfter);
+    if (to >= 0 && SiblingsOf(w)[static_cast<size_t>(to)].get() != w) plan.zIndex = to;
+  }
+  return plan;
+}
+
+// A new size, or SWP_FRAMECHANGED, asks WM_NCCALCSIZE with the new
+// rectangle, the old one twice and the WINDOWPOS. There is no frame: the
+// client area is the whole window, whatever the answer. False when the
+// window is being destroyed once it returns.
+bool AskClientArea(const WndPtr &w, const PosPlan &plan, WINDOWPOS *wp) {
+  if (!plan.Sized() && !plan.framed) return true;
+  NCCALCSIZE_PARAMS calc = {};
+  calc.rgrc[0] = plan.target;
+  calc.rgrc[1] = plan.old;
+  calc.rgrc[2] = plan.old;
+  calc.lppos = wp;
+  return SendIfAlive(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&calc));
+}
+
+// The new rectangle, the surface and update region that fit it, the
+// z-order and WS_VISIBLE.
+void ApplyPos(Wnd *w, const PosPlan &plan) {
+  w->rect = plan.target;
+  if (plan.Sized()) {
+    w->surface->Resize(w->Width(), w->Height());
+    // The update region never reaches past the client area.
+    RECT client = ClientRect(w);
+    if (!IntersectRect(&w->update, &w->update, &client)) w->erasePending = false;
+  }
+  if (plan.zIndex >= 0) Restack(w, plan.zIndex);
+  if (plan.hiding) w->style &= ~WS_VISIBLE;
+  if (plan.showing) w->style |= WS_VISIBLE;
+}
+
+// What a shown child hides, or leaves uncovered by a move or a new size, is
+// invalidated in its shown parent, and erased at once (RDW_ERASENOW) unless
+// the child only moved. False when the child is being destroyed once the
+// parent's WM_ERASEBKGND returns.
+bool InvalidateUncovered(const WndPtr &w, const PosPlan &plan, bool wasShown) {
+  if (!wasShown || !w->parent || !IsShown(w->parent)) return true;
+  if (!plan.hiding && !plan.moved && !plan.Sized()) return true;
+  RECT bands[4];
+  int n = 0;
+  if (plan.hiding)
+    bands[n++] = plan.old;
+  else
+    n = Uncovered(plan.old, plan.target, bands);
+  for (int i = 0; i < n; ++i) InvalidateTree(w->parent, bands[i], true);
+  if (!plan.hiding && !plan.Sized()) return true;
+  EraseNow(FindWnd(w->parent->hwnd));
+  return !w->destroying;
+}
+
+// A window shown is invalidated whole, children too, and erased at once
+// (its children erase when they paint). A new width under CS_HREDRAW, or
+// height under CS_VREDRAW, invalidates the whole client area; otherwise
+// only what the new size uncovers needs painting. False when the window is
+// being destroyed once its WM_ERASEBKGND returns.
+bool InvalidateClient(const WndPtr &w, const PosPlan &plan) {
+  if (!IsShown(w.get())) return true;
+  const UINT clsStyle = w->cls->style;
+  if (plan.showing) {
+    InvalidateWhole(w.get(), true, true);
+    EraseNow(w);
+    return !w->destroying;
+  }
+  if ((plan.widthChanged && (clsStyle & CS_HREDRAW)) || (plan.heightChanged && (clsStyle & CS_VREDRAW))) {
+    InvalidateWhole(w.get(), true, false);
+    return true;
+  }
+  const int ow = plan.old.right - plan.old.left, oh = plan.old.bottom - plan.old.top;
+  const int cx = plan.target.right - plan.target.left, cy = plan.target.bottom - plan.target.top;
+  if (cx > ow) InvalidateTree(w.get(), RECT{ow, 0, cx, cy}, true);
+  if (cy > oh) InvalidateTree(w.get(), RECT{0, oh, cx, cy}, true);
+  return true;
+}
+
+// WM_WINDOWPOSCHANGED carries the window's place and size as they now are,
+// with SWP_NOZORDER, SWP_NOMOVE and SWP_NOSIZE for what stayed, and the
+// client-area flags that keep DefWindowProc from sending WM_MOVE and
+// WM_SIZE for it.
+void NotifyPosChanged(const WndPtr &w, const PosPlan &plan, WINDOWPOS *wp) {
+  if (plan.zIndex < 0) wp->flags |= SWP_NOZORDER;
+  if (!plan.moved) wp->flags |= SWP_NOMOVE | kNoClientMove;
+  if (!plan.Sized()) wp->flags |= SWP_NOSIZE | kNoClientSize;
+  wp->x = w->rect.left;
+  wp->y = w->rect.top;
+  wp->cx = w->Width();
+  wp->cy = w->Height();
+  SendTo(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(wp));
+}
+
 }  // namespace
 
-// WM_WINDOWPOSCHANGING carries the caller's values as given; when nothing
-// changes (place, size, z-order, visibility, frame) no WM_WINDOWPOSCHANGED
-// follows. A new size, or SWP_FRAMECHANGED, asks WM_NCCALCSIZE first.
-// WM_WINDOWPOSCHANGED carries the new place and size, with SWP_NOMOVE,
-// SWP_NOSIZE and SWP_NOZORDER for what stayed.
-//
-// Painting, as Windows does it: a window shown is invalidated whole and
-// erased at once (its children erase when they paint); what a shown child
-// hides, or leaves uncovered by a move or a new size, is invalidated in its
-// parent, and erased at once unless the child only moved.
+// WM_WINDOWPOSCHANGING carries the caller's values as given, and its
+// handler may change them; when nothing changes then (place, size,
+// z-order, visibility, frame) no WM_WINDOWPOSCHANGED follows. SWP_NOREDRAW
+// leaves the update regions as they were. FALSE when the window is being
+// destroyed, before or during the call.
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
   WndPtr w = FindWnd(hWnd);
   if (!w || w->destroying) return FALSE;
   WINDOWPOS wp = {hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & 0x07FF};
-  if (!(wp.flags & SWP_NOSENDCHANGING)) {
-    SendTo(w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&wp));
-    if (w->destroying) return FALSE;
-  }
-  const RECT old = w->rect;
-  const int nx = (wp.flags & SWP_NOMOVE) ? old.left : ClampCoord(wp.x);
-  const int ny = (wp.flags & SWP_NOMOVE) ? old.top : ClampCoord(wp.y);
-  const int ncx = (wp.flags & SWP_NOSIZE) ? w->Width() : ClampExtent(wp.cx);
-  const int ncy = (wp.flags & SWP_NOSIZE) ? w->Height() : ClampExtent(wp.cy);
-  const bool moved = nx != old.left || ny != old.top;
-  const bool widthChanged = ncx != old.right - old.left;
-  const bool heightChanged = ncy != old.bottom - old.top;
-  const bool sized = widthChanged || heightChanged;
-  const bool showing = (wp.flags & SWP_SHOWWINDOW) && !w->Visible();
-  const bool hiding = (wp.flags & SWP_HIDEWINDOW) && w->Visible();
-  const bool framed = (wp.flags & SWP_FRAMECHANGED) != 0;
-  int zIndex = -1;
-  if (!(wp.flags & SWP_NOZORDER)) {
-    const int to = RestackIndex(w.get(), wp.hwndInsertAfter);
-    if (to >= 0 && SiblingsOf(w.get())[static_cast<size_t>(to)].get() != w.get()) zIndex = to;
-  }
-  if (!moved && !sized && zIndex < 0 && !showing && !hiding && !framed) return TRUE;
-
-  const RECT target = {nx, ny, nx + ncx, ny + ncy};
-  if (sized || framed) {
-    // No frame: the client area is the whole window.
-    NCCALCSIZE_PARAMS calc = {};
-    calc.rgrc[0] = target;
-    calc.rgrc[1] = old;
-    calc.rgrc[2] = old;
-    calc.lppos = &wp;
-    SendTo(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&calc));
-    if (w->destroying) return FALSE;
-  }
+  if (!(wp.flags & SWP_NOSENDCHANGING) && !SendIfAlive(w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&wp)))
+    return FALSE;
+  const PosPlan plan = PlanPos(w.get(), wp);
+  if (plan.ChangesNothing()) return TRUE;
+  if (!AskClientArea(w, plan, &wp)) return FALSE;
 
   const bool wasShown = IsShown(w.get());
-  w->rect = target;
-  if (sized) {
-    w->surface->Resize(ncx, ncy);
-    // The update region never reaches past the client area.
-    RECT client = ClientRect(w.get());
-    if (!IntersectRect(&w->update, &w->update, &client)) w->erasePending = false;
-  }
-  if (zIndex >= 0) Restack(w.get(), zIndex);
-  if (hiding) w->style &= ~WS_VISIBLE;
-  if (showing) w->style |= WS_VISIBLE;
-
+  ApplyPos(w.get(), plan);
   const bool redraw = !(wp.flags & SWP_NOREDRAW);
-  if (redraw && wasShown && w->parent && IsShown(w->parent) && (hiding || moved || sized)) {
-    RECT bands[4];
-    int n = 0;
-    if (hiding)
-      bands[n++] = old;
-    else
-      n = Uncovered(old, target, bands);
-    for (int i = 0; i < n; ++i) InvalidateTree(w->parent, bands[i], true);
-    if (hiding || sized) {
-      EraseNow(FindWnd(w->parent->hwnd));
-      if (w->destroying) return FALSE;
-    }
-  }
-  if (redraw && IsShown(w.get())) {
-    const UINT clsStyle = w->cls->style;
-    if (showing) {
-      InvalidateWhole(w.get(), true, true);
-      EraseNow(w);
-      if (w->destroying) return FALSE;
-    } else if ((widthChanged && (clsStyle & CS_HREDRAW)) || (heightChanged && (clsStyle & CS_VREDRAW))) {
-      InvalidateWhole(w.get(), true, false);
-    } else {
-      // Only what the new size uncovers needs painting.
-      const int ow = old.right - old.left, oh = old.bottom - old.top;
-      if (ncx > ow) InvalidateTree(w.get(), RECT{ow, 0, ncx, ncy}, true);
-      if (ncy > oh) InvalidateTree(w.get(), RECT{0, oh, ncx, ncy}, true);
-    }
-  }
-  if (zIndex < 0) wp.flags |= SWP_NOZORDER;
-  if (!moved) wp.flags |= SWP_NOMOVE | kNoClientMove;
-  if (!sized) wp.flags |= SWP_NOSIZE | kNoClientSize;
-  wp.x = w->rect.left;
-  wp.y = w->rect.top;
-  wp.cx = w->Width();
-  wp.cy = w->Height();
-  SendTo(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+  if (redraw && !InvalidateUncovered(w, plan, wasShown)) return FALSE;
+  if (redraw && !InvalidateClient(w, plan)) return FALSE;
+  NotifyPosChanged(w, plan, &wp);
   return TRUE;
 }
 
@@ -194,8 +246,7 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
   const BOOL wasVisible = w->Visible();
   const bool show = nCmdShow != SW_HIDE;
   if (show == static_cast<bool>(wasVisible) && !(show && nCmdShow == SW_SHOWNA)) return wasVisible;
-  SendTo(w, WM_SHOWWINDOW, show, 0);
-  if (w->destroying) return wasVisible;
+  if (!SendIfAlive(w, WM_SHOWWINDOW, show, 0)) return wasVisible;
   if (w->parent && !IsShown(w->parent)) {
     if (show)
       w->style |= WS_VISIBLE;

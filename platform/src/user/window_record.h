@@ -84,4 +84,11 @@ RECT ClientRect(const Wnd *w);
 // for the call. A destroyed window gets nothing (0).
 LRESULT SendTo(const WndPtr &w, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// Sends as SendTo does to a window DestroyWindow has not begun on, and tells
+// whether it is still not being destroyed once the handler returns. False,
+// with nothing sent and *result 0, for a window already being destroyed;
+// false too when a handler began destroying it during the send (its record
+// stays valid: the caller holds w). *result, when given, gets the answer.
+bool SendIfAlive(const WndPtr &w, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT *result = nullptr);
+
 }  // namespace plat
