@@ -74,6 +74,15 @@ void TearDown(const WndPtr &root, bool created) {
 
 Wnd *ParentOf(HWND hwnd) { return hwnd == kDesktop ? nullptr : FindWndRaw(hwnd); }
 
+// WM_PARENTNOTIFY to the parent of child w, for its creation or its
+// destruction (event); false when w is being destroyed once the parent's
+// handler returns.
+bool NotifyParent(const Wnd *parent, const WndPtr &w, UINT event) {
+  WndPtr p = FindWnd(parent->hwnd);
+  if (p) SendTo(p, WM_PARENTNOTIFY, MAKEWPARAM(event, w->id), reinterpret_cast<LPARAM>(w->hwnd));
+  return !w->destroying;
+}
+
 }  // namespace
 
 HWND WINAPI GetDesktopWindow(void) { return kDesktop; }
@@ -148,31 +157,25 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   cs.dwExStyle = dwExStyle;
 
   const HWND hwnd = w->hwnd;
-  if (!SendTo(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
-    if (!w->destroying) TearDown(w, false);
+  LRESULT answer = 0;
+  if (!SendIfAlive(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs), &answer)) return nullptr;
+  if (!answer) {
+    TearDown(w, false);
     return nullptr;
   }
-  if (w->destroying) return nullptr;
   RECT rcCalc = w->rect;
-  SendTo(w, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc));
-  if (w->destroying) return nullptr;
-  if (SendTo(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-    if (!w->destroying) TearDown(w, false);
+  if (!SendIfAlive(w, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc))) return nullptr;
+  if (!SendIfAlive(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs), &answer)) return nullptr;
+  if (answer == -1) {
+    TearDown(w, false);
     return nullptr;
   }
-  if (w->destroying) return nullptr;
   if (!w->sizeMoveSent) {
     w->sizeMoveSent = true;
-    SendTo(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->Width(), w->Height()));
-    if (w->destroying) return nullptr;
-    SendTo(w, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
-    if (w->destroying) return nullptr;
+    if (!SendIfAlive(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->Width(), w->Height()))) return nullptr;
+    if (!SendIfAlive(w, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top))) return nullptr;
   }
-  if (parent && !(dwExStyle & WS_EX_NOPARENTNOTIFY)) {
-    WndPtr p = FindWnd(parent->hwnd);
-    if (p) SendTo(p, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, w->id), reinterpret_cast<LPARAM>(hwnd));
-    if (w->destroying) return nullptr;
-  }
+  if (parent && !(dwExStyle & WS_EX_NOPARENTNOTIFY) && !NotifyParent(parent, w, WM_CREATE)) return nullptr;
   if (dwStyle & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
   return w->destroying ? nullptr : hwnd;
 }
@@ -180,11 +183,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
 BOOL WINAPI DestroyWindow(HWND hWnd) {
   WndPtr w = FindWnd(hWnd);
   if (!w || w->destroying) return FALSE;
-  if (w->parent && !(w->exStyle & WS_EX_NOPARENTNOTIFY)) {
-    WndPtr p = FindWnd(w->parent->hwnd);
-    if (p) SendTo(p, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hWnd));
-    if (w->destroying) return FALSE;  // the parent's handler took it already
-  }
+  // FALSE when the parent's handler destroyed it already.
+  if (w->parent && !(w->exStyle & WS_EX_NOPARENTNOTIFY) && !NotifyParent(w->parent, w, WM_DESTROY)) return FALSE;
   // A shown window leaves the screen first: a child as ShowWindow(SW_HIDE)
   // hides it, a top-level window without WM_SHOWWINDOW, as Windows does.
   if (w->Visible()) {
