@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "user_recorder.h"
 
 namespace usertest {
@@ -173,6 +175,73 @@ TEST_F(Window, HandlersMayDestroyDuringTheirOwnMessages) {
   EXPECT_FALSE(IsWindow(child));
   EXPECT_FALSE(IsWindow(top));
   EXPECT_EQ(2u, rec.Of(WM_NCDESTROY).size());
+}
+
+// A handler may destroy a child in any message of a call that creates,
+// moves or shows it: the call fails when it could still tell (FALSE, or no
+// handle), and nothing more reaches the child once DestroyWindow returned.
+TEST_F(Window, ACallStopsSendingToAChildAHandlerDestroyed) {
+  enum Call { kCreate, kResize, kShow };
+  const struct Case {
+    Call call;
+    UINT msg;
+    bool inParent;  // the parent's handler destroys the child
+    BOOL result;
+  } cases[] = {
+      {kCreate, WM_NCCREATE, false, FALSE},
+      {kCreate, WM_NCCALCSIZE, false, FALSE},
+      {kCreate, WM_CREATE, false, FALSE},
+      {kCreate, WM_SIZE, false, FALSE},
+      {kCreate, WM_MOVE, false, FALSE},
+      {kCreate, WM_PARENTNOTIFY, true, FALSE},
+      {kCreate, WM_SHOWWINDOW, false, FALSE},
+      {kCreate, WM_WINDOWPOSCHANGING, false, FALSE},
+      {kCreate, WM_ERASEBKGND, false, FALSE},
+      {kCreate, WM_WINDOWPOSCHANGED, false, FALSE},
+      {kResize, WM_WINDOWPOSCHANGING, false, FALSE},
+      {kResize, WM_NCCALCSIZE, false, FALSE},
+      {kResize, WM_ERASEBKGND, true, FALSE},
+      {kResize, WM_WINDOWPOSCHANGED, false, TRUE},
+      {kResize, WM_MOVE, false, TRUE},
+      {kShow, WM_WINDOWPOSCHANGING, false, FALSE},
+      {kShow, WM_ERASEBKGND, false, FALSE},
+      {kShow, WM_WINDOWPOSCHANGED, false, TRUE},
+  };
+  for (const Case &c : cases) {
+    static const char *const kCallNames[] = {"create", "resize", "show"};
+    SCOPED_TRACE(std::string(kCallNames[c.call]) + " " + MsgName(c.msg));
+    HWND top = MakeTop("RecWnd", 0, 0, 200, 200);
+    HWND child = nullptr;
+    if (c.call != kCreate)
+      child = MakeChild("RecWnd", top, 10, 10, 50, 50, 0, c.call == kShow ? WS_CHILD : WS_CHILD | WS_VISIBLE);
+    size_t mark = 0;
+    bool armed = true;
+    rec.Clear();
+    rec.hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT *) {
+      if (h != top && child == nullptr) child = h;
+      if (armed && m == c.msg && (h == top) == c.inParent) {
+        armed = false;
+        EXPECT_TRUE(DestroyWindow(child));
+        mark = rec.log.size();
+      }
+      return false;
+    };
+    BOOL result = FALSE;
+    switch (c.call) {
+      case kCreate: result = MakeChild("RecWnd", top, 10, 10, 50, 50) != nullptr; break;
+      case kResize: result = SetWindowPos(child, nullptr, 20, 20, 80, 80, SWP_NOZORDER); break;
+      case kShow:
+        result = SetWindowPos(child, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+        break;
+    }
+    rec.hook = nullptr;
+    ASSERT_NE(0u, mark);
+    EXPECT_EQ(c.result, result);
+    EXPECT_FALSE(IsWindow(child));
+    std::vector<Rec> late(rec.log.begin() + static_cast<std::ptrdiff_t>(mark), rec.log.end());
+    EXPECT_TRUE(std::none_of(late.begin(), late.end(), [&](const Rec &r) { return r.hwnd == child; }));
+    DestroyWindow(top);
+  }
 }
 
 TEST_F(Window, MovingAndSizingSendPosChangedThenMoveAndSize) {
