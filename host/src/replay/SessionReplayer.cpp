@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "answers/AnswerLayout.h"
+#include "wire/AnswerLayout.h"
 
 namespace varnel {
 

@@ -30,10 +30,10 @@
 #include "market/PriceHistory.h"
 #include "session/TradingSession.h"
 #include "terminal/TerminalScheme.h"
+#include "wire/HostMessages.h"
 
 namespace varnel {
 
-constexpr UINT kMsgRefreshData = 3033;
 constexpr int kStatusHeight = 20;
 
 struct TerminalOptions {
