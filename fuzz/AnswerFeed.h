@@ -79,7 +79,8 @@ inline int Answer(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, in
         return (int)feed.cbAnnounced;
       }
       feed.bSound &= nMode == varnel::kModeFill;
-      feed.bSound &= (pBuffer == NULL) == (feed.cbAnnounced < varnel::kOrderRecordBytes || feed.cbAnnounced > 0xFFFFFFFFu - 1024);
+      feed.bSound &=
+          (pBuffer == NULL) == (feed.cbAnnounced < varnel::kOrderRecordBytes || feed.cbAnnounced > 0xFFFFFFFFu - 1024);
       if (pBuffer != NULL) Take(pBuffer, feed.cbAnnounced);
       return 1;
   }

@@ -68,8 +68,8 @@ bool ProductDriver::Start(const char *pszPlugin) {
   wc.hInstance = GetModuleHandleA(NULL);
   wc.lpszClassName = kFrameClass;
   RegisterClassA(&wc);
-  m_hWndFrame = CreateWindowExA(0, kFrameClass, "", WS_POPUP | WS_VISIBLE, 0, 0, kFrameWidth, kFrameHeight, NULL,
-                                NULL, wc.hInstance, NULL);
+  m_hWndFrame = CreateWindowExA(0, kFrameClass, "", WS_POPUP | WS_VISIBLE, 0, 0, kFrameWidth, kFrameHeight, NULL, NULL,
+                                wc.hInstance, NULL);
   PlatSetMenuHandler(&ProductDriver::OnMenu, this);
   m_pProgramState = AfxGetModuleState();
   m_hModule = LoadLibraryA(pszPlugin);
@@ -163,8 +163,8 @@ HWND ProductDriver::TakeWindow() {
       if (b & 8) return AnyViewOf((b >> 4) % kHostSlots);
       return reinterpret_cast<HWND>(static_cast<uintptr_t>(kNeverMadeWindow + 2 * (b >> 4)));
     case 7: {
-      HWND hWnd = CreateWindowExA(0, kFrameClass, "", WS_CHILD, 0, 0, 10, 10, m_hWndFrame, NULL,
-                                  GetModuleHandleA(NULL), NULL);
+      HWND hWnd =
+          CreateWindowExA(0, kFrameClass, "", WS_CHILD, 0, 0, 10, 10, m_hWndFrame, NULL, GetModuleHandleA(NULL), NULL);
       DestroyWindow(hWnd);
       return hWnd;
     }
@@ -587,8 +587,8 @@ int ProductDriver::AnswerOrders(uint8_t bySel, BYTE *pOut, int nMode) {
   return static_cast<int>(m_cbAnnounced);
 }
 
-int CALLBACK ProductDriver::OnRequest(LPCSTR, short, int nRequest, void *pBuffer, int nMode, HostReserved,
-                                      HostReserved, int, int) {
+int CALLBACK ProductDriver::OnRequest(LPCSTR, short, int nRequest, void *pBuffer, int nMode, HostReserved, HostReserved,
+                                      int, int) {
   ProductDriver *pThis = s_pDriver;
   if (pThis == nullptr) return 0;
   pThis->CallBack();

@@ -40,8 +40,7 @@ struct Order {
 
 // One record of the answer to request 117, appended to b.
 inline void AppendOrder(Bytes &b, const Order &o) {
-  const Bytes record =
-      varnel::OrderBytes({{o.number, o.status, o.init, o.last, o.pl, o.first, o.side, o.second}});
+  const Bytes record = varnel::OrderBytes({{o.number, o.status, o.init, o.last, o.pl, o.first, o.side, o.second}});
   b.insert(b.end(), record.begin(), record.end());
 }
 

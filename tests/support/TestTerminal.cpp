@@ -186,8 +186,8 @@ int CALLBACK TestTerminal::OnLink(LPCSTR pszCode, int nMarket, LPCSTR pszLink, i
   } else {
     record.bTerminated = false;
   }
-  record.bFixedArgs =
-      pszCode != nullptr && pszCode[0] == '\0' && nMarket == -1 && nKind == varnel::kLinkKind && nReserved1 == 0 && nReserved2 == 0;
+  record.bFixedArgs = pszCode != nullptr && pszCode[0] == '\0' && nMarket == -1 && nKind == varnel::kLinkKind &&
+                      nReserved1 == 0 && nReserved2 == 0;
   pThis->m_links.push_back(record);
   return 0;
 }

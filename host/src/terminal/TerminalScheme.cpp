@@ -2,7 +2,6 @@
 
 namespace varnel {
 
-
 TerminalScheme MakeScheme(SchemeKind kind) {
   TerminalScheme scheme;
   scheme.strMatrixFace = kSongTiFace;
