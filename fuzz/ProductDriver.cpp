@@ -504,7 +504,7 @@ int ProductDriver::AnswerContractList(uint8_t bySel, BYTE *pOut) {
   const int16_t nWritten = (bySel & 0x80) ? static_cast<int16_t>(static_cast<int8_t>(TakeByte())) : nCount;
   std::vector<varnel::ListedContract> contracts;
   for (int k = 0; k < nCount; ++k) {
-    char szCode[varnel::kListCodeField + 1];
+    char szCode[24];
     snprintf(szCode, sizeof szCode, "IF24%02d", kFirstMonth + k);
     varnel::ListedContract contract;
     contract.strCode = szCode;
