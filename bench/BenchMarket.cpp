@@ -36,15 +36,10 @@ void BenchMarket::SetPrices(const std::vector<float> &lastPrices, float fRefPric
 void BenchMarket::SetOrders(const std::vector<BenchOrder> &orders) {
   std::vector<varnel::OrderRecord> records;
   for (const BenchOrder &o : orders) {
-    varnel::OrderRecord record;
-    record.nNumber = o.nNumber;
-    record.nStatus = o.byStatus;
-    record.dInitSpread = o.dInitSpread;
-    record.dLastSpread = o.dLastSpread;
-    record.dRefPL = o.dRefPL;
-    record.strFirstCode = varnel::CutForField(o.strLong, varnel::kOrderCodeField);
-    record.strSecondCode = varnel::CutForField(o.strShort, varnel::kOrderCodeField);
-    records.push_back(record);
+    // The first leg is the long one: side 0.
+    records.push_back({o.nNumber, o.byStatus, o.dInitSpread, o.dLastSpread, o.dRefPL,
+                       varnel::CutForField(o.strLong, varnel::kOrderCodeField), 0,
+                       varnel::CutForField(o.strShort, varnel::kOrderCodeField)});
   }
   m_orderBytes = varnel::OrderBytes(records);
 }
@@ -78,15 +73,8 @@ int CALLBACK BenchMarket::Answer(LPCSTR pszCode, short, int nRequest, void *pBuf
 }
 
 void UseBenchScheme(const BenchColours &c) {
-  varnel::SchemeFields scheme;
-  scheme.clrBack = c.clrBack;
-  scheme.clrText = c.clrText;
-  scheme.clrUp = c.clrUp;
-  scheme.clrDown = c.clrDown;
-  scheme.clrFlat = c.clrFlat;
-  scheme.clrSelect = c.clrSelect;
-  scheme.strMatrixFace = varnel::kSongTiFace;
-  scheme.strListFace = varnel::kSongTiFace;
+  const varnel::SchemeFields scheme = {c.clrBack,   c.clrText,           c.clrUp, c.clrDown,           c.clrFlat,
+                                       c.clrSelect, varnel::kSongTiFace, -12,     varnel::kSongTiFace, -12};
   SchemeColourBlock colours;
   SchemeFontBlock fonts;
   varnel::EncodeScheme(scheme, colours.abyData, fonts.abyData);

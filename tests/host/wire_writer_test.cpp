@@ -25,13 +25,12 @@ std::string Shown(const std::vector<unsigned char> &bytes) {
 
 TEST(WireByteWriter, TextsKeepTheirNulCodesFillTheirFieldAndNothingLeavesIt) {
   const FieldCase cases[] = {
-      {false, 1, 4, "ab", "-ab..---"},      // NUL and zeros to the end of the field
-      {false, 1, 4, "abcdef", "-abc.---"},  // cut to keep the NUL
-      {true, 1, 4, "abcd", "-abcd---"},     // a full field has no NUL
-      {true, 1, 4, "abcdef", "-abcd---"},   // never past the field
-      {true, 1, 4, "", "-....---"},
-      {false, 1, 0, "ab", "--------"},      // no field, nothing written
-      {true, 5, 4, "ab", "--------"},       // a field past the buffer's end is not written at all
+      {false, 1, 4, "ab", "-ab..---"},                                       // NUL and zeros to the end of the field
+      {false, 1, 4, "abcdef", "-abc.---"},                                   // cut to keep the NUL
+      {true, 1, 4, "abcd", "-abcd---"},                                      // a full field has no NUL
+      {true, 1, 4, "abcdef", "-abcd---"},                                    // never past the field
+      {true, 1, 4, "", "-....---"},        {false, 1, 0, "ab", "--------"},  // no field, nothing written
+      {true, 5, 4, "ab", "--------"},  // a field past the buffer's end is not written at all
       {false, 9, 1, "", "--------"},
   };
   for (const FieldCase &c : cases) {
@@ -41,8 +40,8 @@ TEST(WireByteWriter, TextsKeepTheirNulCodesFillTheirFieldAndNothingLeavesIt) {
       out.Chars(c.nOffset, c.nField, c.strText);
     else
       out.Text(c.nOffset, c.nField, c.strText);
-    EXPECT_EQ(c.strExpected, Shown(bytes)) << (c.bAsItStands ? "Chars " : "Text ") << c.nOffset << "+" << c.nField
-                                           << " \"" << c.strText << "\"";
+    EXPECT_EQ(c.strExpected, Shown(bytes))
+        << (c.bAsItStands ? "Chars " : "Text ") << c.nOffset << "+" << c.nField << " \"" << c.strText << "\"";
   }
 }
 
