@@ -3,20 +3,13 @@
 #include <string.h>
 
 #include "module/DisplayScheme.h"
+#include "wire/AnswerRecords.h"
+#include "wire/HostCallbackTypes.h"
+#include "wire/SchemeLayout.h"
 
 namespace {
 
 BenchMarket *g_pMarket = nullptr;
-
-// Offsets of the three answers the view reads.
-const size_t kListCount = 0, kListMarkets = 12, kListCodes = 22, kListBytes = 102;
-const size_t kQuoteRef = 2, kQuoteLast = 18, kQuoteBytes = 103;
-const size_t kOrderBytes = 185;
-
-template <typename T>
-void Put(BYTE *pb, size_t ofs, T value) {
-  memcpy(pb + ofs, &value, sizeof(value));
-}
 
 }  // namespace
 
@@ -41,43 +34,38 @@ void BenchMarket::SetPrices(const std::vector<float> &lastPrices, float fRefPric
 }
 
 void BenchMarket::SetOrders(const std::vector<BenchOrder> &orders) {
-  m_orderBytes.assign(orders.size() * kOrderBytes, 0);
-  for (size_t i = 0; i < orders.size(); ++i) {
-    const BenchOrder &o = orders[i];
-    BYTE *pb = &m_orderBytes[i * kOrderBytes];
-    Put(pb, 0, o.nNumber);
-    pb[4] = o.byStatus;
-    Put(pb, 5, o.dInitSpread);
-    Put(pb, 13, o.dLastSpread);
-    Put(pb, 21, o.dRefPL);
-    memcpy(pb + 32, o.strLong.data(), o.strLong.size() < 10 ? o.strLong.size() : 10);
-    memcpy(pb + 110, o.strShort.data(), o.strShort.size() < 10 ? o.strShort.size() : 10);
+  std::vector<varnel::OrderRecord> records;
+  for (const BenchOrder &o : orders) {
+    // The first leg is the long one: side 0.
+    records.push_back({o.nNumber, o.byStatus, o.dInitSpread, o.dLastSpread, o.dRefPL,
+                       varnel::CutForField(o.strLong, varnel::kOrderCodeField), 0,
+                       varnel::CutForField(o.strShort, varnel::kOrderCodeField)});
   }
+  m_orderBytes = varnel::OrderBytes(records);
 }
 
 int CALLBACK BenchMarket::Answer(LPCSTR pszCode, short, int nRequest, void *pBuffer, int nMode, HostReserved,
                                  HostReserved, int, int) {
   const BenchMarket &m = *g_pMarket;
   BYTE *pb = static_cast<BYTE *>(pBuffer);
-  if (nRequest == 116 && pb != NULL) {
-    Put(pb, kListCount, (short)m.m_codes.size());
+  if (nRequest == varnel::kRequestContractList && pb != NULL) {
+    std::vector<varnel::ListedContract> listed;
     for (size_t k = 0; k < m.m_codes.size(); ++k) {
-      Put(pb, kListMarkets + 2 * k, (short)(k + 1));
-      memcpy(pb + kListCodes + 11 * k, m.m_codes[k].data(), m.m_codes[k].size() < 10 ? m.m_codes[k].size() : 10);
+      listed.push_back({varnel::CutForField(m.m_codes[k], varnel::kListCodeField), static_cast<int16_t>(k + 1), 0});
     }
-    return (int)kListBytes;
+    varnel::WriteContractListRecord(pb, static_cast<int16_t>(listed.size()), listed);
+    return (int)varnel::kContractListBytes;
   }
-  if (nRequest == 104 && pb != NULL && pszCode != NULL) {
+  if (nRequest == varnel::kRequestQuote && pb != NULL && pszCode != NULL) {
     for (size_t k = 0; k < m.m_codes.size(); ++k) {
       if (m.m_codes[k] != pszCode) continue;
-      Put(pb, kQuoteRef, m.m_fRefPrice);
-      Put(pb, kQuoteLast, m.m_lastPrices[k]);
-      return (int)kQuoteBytes;
+      varnel::WriteQuoteRecord(pb, m.m_fRefPrice, m.m_lastPrices[k]);
+      return (int)varnel::kQuoteBytes;
     }
     return 0;
   }
-  if (nRequest == 117) {
-    if (nMode == -1) return (int)m.m_orderBytes.size();
+  if (nRequest == varnel::kRequestArbOrders) {
+    if (nMode == varnel::kModeSize) return (int)m.m_orderBytes.size();
     if (pb != NULL && !m.m_orderBytes.empty()) memcpy(pb, m.m_orderBytes.data(), m.m_orderBytes.size());
     return 1;
   }
@@ -85,19 +73,10 @@ int CALLBACK BenchMarket::Answer(LPCSTR pszCode, short, int nRequest, void *pBuf
 }
 
 void UseBenchScheme(const BenchColours &c) {
-  SchemeColourBlock colours = {};
-  SchemeFontBlock fonts = {};
-  Put(colours.abyData, 4 * 0, c.clrBack);
-  Put(colours.abyData, 4 * 2, c.clrText);
-  Put(colours.abyData, 4 * 5, c.clrUp);
-  Put(colours.abyData, 4 * 7, c.clrDown);
-  Put(colours.abyData, 4 * 8, c.clrFlat);
-  Put(colours.abyData, 4 * 11, c.clrSelect);
-  static const char kSongTi[] = "\xCB\xCE\xCC\xE5";  // 宋体
-  const short nHeight = -12;
-  for (size_t nEntry : {0, 42}) {
-    memcpy(fonts.abyData + nEntry, kSongTi, sizeof(kSongTi) - 1);
-    Put(fonts.abyData, nEntry + 40, nHeight);
-  }
+  const varnel::SchemeFields scheme = {c.clrBack,   c.clrText,           c.clrUp, c.clrDown,           c.clrFlat,
+                                       c.clrSelect, varnel::kSongTiFace, -12,     varnel::kSongTiFace, -12};
+  SchemeColourBlock colours;
+  SchemeFontBlock fonts;
+  varnel::EncodeScheme(scheme, colours.abyData, fonts.abyData);
   SetDisplayScheme(colours, fonts);
 }

@@ -22,6 +22,8 @@
 
 #include "module/HostCallbacks.h"
 #include "view/ArbMatrixWnd.h"
+#include "wire/AnswerLayout.h"
+#include "wire/HostCallbackTypes.h"
 
 namespace answer_feed {
 
@@ -55,20 +57,20 @@ inline int Answer(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, in
     return 0;
   }
   switch (nRequest) {
-    case 116: {
-      feed.bSound &= pszCode[0] == 0 && nMarket == -1 && pBuffer != NULL && nMode == 1;
+    case varnel::kRequestContractList: {
+      feed.bSound &= pszCode[0] == 0 && nMarket == -1 && pBuffer != NULL && nMode == varnel::kModeFill;
       int8_t nResult = 0;
       Take(&nResult, 1);
-      Take(pBuffer, 102);
+      Take(pBuffer, varnel::kContractListBytes);
       return nResult;
     }
-    case 104:
-      feed.bSound &= pBuffer != NULL && nMode == 1;
-      Take(pBuffer, 103);
+    case varnel::kRequestQuote:
+      feed.bSound &= pBuffer != NULL && nMode == varnel::kModeFill;
+      Take(pBuffer, varnel::kQuoteBytes);
       return 1;
-    case 117:
+    case varnel::kRequestArbOrders:
       feed.bSound &= pszCode[0] == 0 && nMarket == -1;
-      if (nMode == -1) {
+      if (nMode == varnel::kModeSize) {
         feed.bSound &= pBuffer == NULL;
         uint8_t ab[4] = {0, 0, 0, 0};
         Take(ab, 4);
@@ -76,8 +78,9 @@ inline int Answer(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, in
         feed.cbAnnounced = ab[3] == 0xFF ? 0xFFFFFC00u | (cb & 0x3FF) : cb % 4096;
         return (int)feed.cbAnnounced;
       }
-      feed.bSound &= nMode == 1;
-      feed.bSound &= (pBuffer == NULL) == (feed.cbAnnounced < 185 || feed.cbAnnounced > 0xFFFFFFFFu - 1024);
+      feed.bSound &= nMode == varnel::kModeFill;
+      feed.bSound &=
+          (pBuffer == NULL) == (feed.cbAnnounced < varnel::kOrderRecordBytes || feed.cbAnnounced > 0xFFFFFFFFu - 1024);
       if (pBuffer != NULL) Take(pBuffer, feed.cbAnnounced);
       return 1;
   }

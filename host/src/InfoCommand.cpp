@@ -30,18 +30,12 @@ std::string Field(const BYTE *info, size_t offset, size_t size) {
 
 // The plain scheme info hands over: a dark background, light text.
 void DefaultScheme(PluginColourBlock *colours, PluginFontBlock *fonts) {
-  std::memset(colours, 0, sizeof *colours);
-  std::memset(fonts, 0, sizeof *fonts);
-  const COLORREF slots[12] = {
-      RGB(0, 0, 0),  0, RGB(192, 192, 192), 0, 0, RGB(255, 60, 60), 0, RGB(0, 230, 0), RGB(255, 255, 255), 0, 0,
-      RGB(0, 0, 128)};
-  std::memcpy(colours->abyData, slots, sizeof slots);
-  const char face[] = "\xCB\xCE\xCC\xE5";  // 宋体
-  std::memcpy(fonts->abyData, face, sizeof face);
-  std::memcpy(fonts->abyData + 42, face, sizeof face);
-  const short height = -12;
-  std::memcpy(fonts->abyData + 40, &height, 2);
-  std::memcpy(fonts->abyData + 82, &height, 2);
+  varnel::SchemeFields scheme;
+  scheme.clrUp = RGB(255, 60, 60);
+  scheme.clrDown = RGB(0, 230, 0);
+  scheme.strMatrixFace = varnel::kSongTiFace;
+  scheme.strListFace = varnel::kSongTiFace;
+  varnel::EncodeScheme(scheme, *colours, *fonts);
 }
 
 void PrintVersion(const std::string &path, std::ostream &out) {
@@ -110,15 +104,15 @@ int RunInfoCommand(const std::string &strPlugin, std::ostream &out, std::ostream
   DefaultScheme(&colours, &fonts);
   plugin.SetScheme(colours, fonts);
 
-  WORD kind = 0;
-  std::memcpy(&kind, info + 168, 2);
+  using namespace varnel;
+  const WORD kind = static_cast<WORD>(info[kInfoKindOffset] | (info[kInfoKindOffset + 1] << 8));
   out << "plug-in:          " << path << "\n"
-      << "module name:      " << GbkToUtf8(Field(info, 4, 41)) << "\n"
-      << "module title:     " << GbkToUtf8(Field(info, 45, 41)) << "\n"
-      << "host platform:    " << GbkToUtf8(Field(info, 86, 41)) << "\n"
-      << "module version:   " << GbkToUtf8(Field(info, 127, 41)) << "\n"
-      << "module kind:      " << kind << " (flags " << static_cast<int>(info[175]) << ", "
-      << static_cast<int>(info[176]) << ")\n";
+      << "module name:      " << GbkToUtf8(Field(info, kInfoNameOffset, kInfoTextField)) << "\n"
+      << "module title:     " << GbkToUtf8(Field(info, kInfoTitleOffset, kInfoTextField)) << "\n"
+      << "host platform:    " << GbkToUtf8(Field(info, kInfoPlatformOffset, kInfoTextField)) << "\n"
+      << "module version:   " << GbkToUtf8(Field(info, kInfoVersionOffset, kInfoTextField)) << "\n"
+      << "module kind:      " << kind << " (flags " << static_cast<int>(info[kInfoFirstFlagOffset]) << ", "
+      << static_cast<int>(info[kInfoSecondFlagOffset]) << ")\n";
   PrintVersion(path, out);
 
   plugin.UnInitModule();

@@ -9,15 +9,13 @@
 
 #include <string>
 
-#include "answers/HostCallbackTypes.h"
 #include "module/ArbitrageExports.h"
+#include "wire/HostCallbackTypes.h"
+#include "wire/ModuleInfoLayout.h"
+#include "wire/SchemeLayout.h"
 
-struct PluginColourBlock {
-  BYTE abyData[160];
-};
-struct PluginFontBlock {
-  BYTE abyData[126];
-};
+typedef varnel::ColourBlock PluginColourBlock;
+typedef varnel::FontBlock PluginFontBlock;
 
 // The callbacks a plug-in is handed are the terminal's own (stdcall).
 typedef varnel::HostReserved7 PluginReserved;
@@ -26,7 +24,7 @@ typedef varnel::HostLinkCallback PluginLinkFunc;
 
 class PluginModule : private ArbitrageExports<PluginRequestFunc, PluginLinkFunc, PluginColourBlock, PluginFontBlock> {
  public:
-  enum { kModuleInfoSize = 345 };
+  enum { kModuleInfoSize = varnel::kModuleInfoBytes };
 
   PluginModule() = default;
   ~PluginModule();

@@ -4,15 +4,12 @@
 
 #include <windows.h>
 
-#include "answers/HostCallbackTypes.h"
 #include "module/ArbitrageExports.h"
+#include "wire/HostCallbackTypes.h"
+#include "wire/SchemeLayout.h"
 
-struct RealColourBlock {
-  BYTE abyData[160];
-};
-struct RealFontBlock {
-  BYTE abyData[126];
-};
+typedef varnel::ColourBlock RealColourBlock;
+typedef varnel::FontBlock RealFontBlock;
 
 class CRealPlugin
     : public ArbitrageExports<varnel::HostRequestCallback, varnel::HostLinkCallback, RealColourBlock, RealFontBlock> {

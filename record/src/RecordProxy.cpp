@@ -9,6 +9,7 @@
 
 #include "RealPlugin.h"
 #include "SessionRecorder.h"
+#include "wire/ModuleInfoLayout.h"
 
 namespace {
 
@@ -79,9 +80,9 @@ void CDECL ZR_GetModuleInfo(void *pInfo) {
     CExportScope scope(recorder);
     if (g_real.IsLoaded()) g_real.GetModuleInfo(pInfo);
   }
-  // The module fills 345 bytes of the terminal's buffer; they are recorded
-  // as it left them.
-  recorder.Call("ZR_GetModuleInfo", {}, pInfo, pInfo != nullptr ? 345 : 0);
+  // The module fills the terminal's buffer; its bytes are recorded as it
+  // left them.
+  recorder.Call("ZR_GetModuleInfo", {}, pInfo, pInfo != nullptr ? varnel::kModuleInfoBytes : 0);
 }
 
 // Also ZR_SetCurrentGPCode and ZR_ShowFunc: one entry point, recorded under

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "answers/AnswerLayout.h"
-#include "answers/HostCallbackTypes.h"
+#include "wire/AnswerLayout.h"
+#include "wire/HostCallbackTypes.h"
 
 namespace {
 

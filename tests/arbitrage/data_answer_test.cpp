@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data_answer_bytes.h"
+#include "wire/ByteWriter.h"
 #include "data/ArbStatus.h"
 #include "data/ContractListReply.h"
 #include "data/OrderRecord.h"
@@ -97,9 +98,10 @@ TEST(QuoteReplyTest, PriceFallsBackToTheReferenceBelowTheBound) {
 }
 
 TEST(QuoteReplyTest, ReadsOnlyTheTwoPricesWidenedFromSingle) {
-  Bytes b(103, 0xFF);
-  PutFloat32(b, 2, 3512.7f);
-  PutFloat32(b, 18, 3513.1f);
+  Bytes b(varnel::kQuoteBytes, 0xFF);
+  varnel::ByteWriter out(b.data(), b.size());
+  out.F32(varnel::kQuoteReferenceOffset, 3512.7f);
+  out.F32(varnel::kQuoteLatestOffset, 3513.1f);
   MatrixCell cell = {};
   QuoteReply(b.data()).ApplyTo(cell);
   EXPECT_EQ((double)3513.1f, cell.dValue);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "answers/AnswerLayout.h"
+#include "wire/AnswerLayout.h"
 #include "answers/AnswerWriter.h"
 
 namespace varnel {

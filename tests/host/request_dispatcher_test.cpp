@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "answers/AnswerLayout.h"
+#include "wire/AnswerLayout.h"
 #include "answers/RequestDispatcher.h"
 
 namespace varnel {

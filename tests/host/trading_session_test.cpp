@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "answers/AnswerLayout.h"
+#include "wire/AnswerLayout.h"
 #include "session/TradingSession.h"
 
 namespace varnel {

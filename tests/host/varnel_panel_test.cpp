@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "answers/AnswerLayout.h"
+#include "wire/AnswerLayout.h"
 #include "commands/CommandSetup.h"
 #include "panels/PairAnalysisPanel.h"
 #include "panels/PanelDesk.h"

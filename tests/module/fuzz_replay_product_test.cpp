@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../../fuzz/ProductDriver.h"
-
+#include "ProductDriver.h"
 #include "support/TestTerminal.h"
 
 #if defined(__SANITIZE_ADDRESS__)

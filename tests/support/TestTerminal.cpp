@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "support/gui_resources.h"
+#include "wire/AnswerRecords.h"
+#include "wire/ModuleInfoLayout.h"
 
 namespace zrtest {
 
@@ -20,22 +22,7 @@ TestTerminal *g_pTerminal = nullptr;
 const char kFrameClass[] = "ZRTestTerminalFrame";
 const char kSlotClass[] = "ZRTestTerminalSlot";
 
-// Answer layouts the terminal writes.
-const size_t kContractListBytes = 102;
-const size_t kQuoteBytes = 103;
-const size_t kOrderBytes = 185;
-
-template <typename T>
-void PutAt(std::vector<BYTE> &bytes, size_t offset, T value) {
-  memcpy(bytes.data() + offset, &value, sizeof value);
-}
-
-// Up to nField bytes of the text; a NUL follows only when it is shorter.
-void PutText(std::vector<BYTE> &bytes, size_t offset, const std::string &text, size_t nField) {
-  memcpy(bytes.data() + offset, text.data(), std::min(text.size(), nField));
-}
-
-bool IsZero(const TerminalReserved &r) { return r.dwValue == 0 && r.wValue == 0 && r.byValue == 0; }
+bool IsZero(const TerminalReserved &r) { return r.nFirst == 0 && r.nSecond == 0 && r.nThird == 0; }
 
 }  // namespace
 
@@ -80,7 +67,7 @@ TestTerminal::TestTerminal(const char *pszPlugin, int nFrameWidth, int nFrameHei
 #if defined(_WIN32)
   zrtest::CountGdiOf(m_hModule);
 #endif
-  m_moduleInfo.assign(345, 0);
+  m_moduleInfo.assign(varnel::kModuleInfoBytes, 0);
   GetModuleInfo(m_moduleInfo.data());
   InitModule();
   RegisterCallBack(&TestTerminal::OnRequest, &TestTerminal::OnLink);
@@ -110,17 +97,7 @@ TerminalLinkFunc TestTerminal::LinkCallback() { return &TestTerminal::OnLink; }
 
 void TestTerminal::EncodeScheme(const TerminalScheme &scheme, TerminalColourBlock *pColours,
                                 TerminalFontBlock *pFonts) {
-  memset(pColours, 0, sizeof *pColours);
-  memset(pFonts, 0, sizeof *pFonts);
-  const std::pair<int, COLORREF> slots[] = {{0, scheme.clrBack}, {2, scheme.clrText}, {5, scheme.clrUp},
-                                            {7, scheme.clrDown}, {8, scheme.clrFlat}, {11, scheme.clrSelect}};
-  for (const auto &slot : slots) memcpy(pColours->abyData + 4 * slot.first, &slot.second, 4);
-  auto putFont = [&](size_t offset, const std::string &face, short nHeight) {
-    memcpy(pFonts->abyData + offset, face.data(), std::min<size_t>(face.size(), 39));
-    memcpy(pFonts->abyData + offset + 40, &nHeight, 2);
-  };
-  putFont(0, scheme.strMatrixFace, scheme.nMatrixHeight);
-  putFont(42, scheme.strListFace, scheme.nListHeight);
+  varnel::EncodeScheme(scheme, *pColours, *pFonts);
 }
 
 void TestTerminal::ApplyScheme(const TerminalScheme &scheme) {
@@ -143,60 +120,43 @@ void TestTerminal::SetQuote(const std::string &strCode, float fRefPrice, float f
 void TestTerminal::SetOrders(const std::vector<TerminalOrder> &orders) { m_orders = orders; }
 
 std::vector<BYTE> TestTerminal::EncodeContractList(const std::vector<TerminalContract> &contracts, short nCount) {
-  std::vector<BYTE> bytes(kContractListBytes, 0);
-  PutAt<short>(bytes, 0, nCount);
-  for (size_t k = 0; k < contracts.size() && k < 5; ++k) {
-    PutAt<short>(bytes, 12 + 2 * k, contracts[k].nMarket);
-    PutText(bytes, 22 + 11 * k, contracts[k].strCode, 11);
-    bytes[97 + k] = contracts[k].byTrailing;
-  }
-  return bytes;
+  std::vector<varnel::ListedContract> listed;
+  for (const TerminalContract &c : contracts) listed.push_back({c.strCode, c.nMarket, c.byTrailing});
+  return varnel::ContractListBytes(nCount, listed);
 }
 
 std::vector<BYTE> TestTerminal::EncodeOrders(const std::vector<TerminalOrder> &orders) {
-  std::vector<BYTE> bytes(kOrderBytes * orders.size(), 0);
-  for (size_t i = 0; i < orders.size(); ++i) {
-    const size_t at = kOrderBytes * i;
-    const TerminalOrder &o = orders[i];
-    PutAt<int>(bytes, at + 0, o.nNumber);
-    bytes[at + 4] = o.byStatus;
-    PutAt<double>(bytes, at + 5, o.dInitSpread);
-    PutAt<double>(bytes, at + 13, o.dLastSpread);
-    PutAt<double>(bytes, at + 21, o.dRefPL);
-    PutText(bytes, at + 32, o.strFirstLeg, 11);
-    bytes[at + 62] = o.bySide;
-    PutText(bytes, at + 110, o.strSecondLeg, 11);
-  }
-  return bytes;
+  std::vector<varnel::OrderRecord> records;
+  for (const TerminalOrder &o : orders)
+    records.push_back(
+        {o.nNumber, o.byStatus, o.dInitSpread, o.dLastSpread, o.dRefPL, o.strFirstLeg, o.bySide, o.strSecondLeg});
+  return varnel::OrderBytes(records);
 }
 
 int TestTerminal::AnswerRequest(LPCSTR pszCode, int nRequest, void *pBuffer, int nMode) {
   BYTE *pOut = static_cast<BYTE *>(pBuffer);
   switch (nRequest) {
-    case 116: {
+    case varnel::kRequestContractList: {
       if (m_nContractListResult < 1) return m_nContractListResult;
-      if (pOut != nullptr && nMode == 1) {
+      if (pOut != nullptr && nMode == varnel::kModeFill) {
         const std::vector<BYTE> bytes = EncodeContractList(m_contracts, m_nContractCount);
         memcpy(pOut, bytes.data(), bytes.size());
       }
       return m_nContractListResult;
     }
-    case 104: {
+    case varnel::kRequestQuote: {
       const auto quote = m_quotes.find(pszCode != nullptr ? pszCode : "");
       if (quote == m_quotes.end()) return 0;
-      if (pOut != nullptr && nMode == 1) {
-        std::vector<BYTE> bytes(kQuoteBytes, 0);
-        PutAt<float>(bytes, 2, quote->second.first);
-        PutAt<float>(bytes, 18, quote->second.second);
-        memcpy(pOut, bytes.data(), bytes.size());
+      if (pOut != nullptr && nMode == varnel::kModeFill) {
+        varnel::WriteQuoteRecord(pOut, quote->second.first, quote->second.second);
       }
-      return static_cast<int>(kQuoteBytes);
+      return static_cast<int>(varnel::kQuoteBytes);
     }
-    case 117: {
+    case varnel::kRequestArbOrders: {
       const std::vector<BYTE> bytes = EncodeOrders(m_orders);
       const int nAnnounced = m_nAnnouncedOrderBytes >= 0 ? m_nAnnouncedOrderBytes : static_cast<int>(bytes.size());
-      if (nMode == -1) return nAnnounced;
-      if (pOut != nullptr && nMode == 1) {
+      if (nMode == varnel::kModeSize) return nAnnounced;
+      if (pOut != nullptr && nMode == varnel::kModeFill) {
         memcpy(pOut, bytes.data(), std::min(bytes.size(), static_cast<size_t>(nAnnounced)));
       }
       return nAnnounced;
@@ -236,8 +196,8 @@ int CALLBACK TestTerminal::OnLink(LPCSTR pszCode, int nMarket, LPCSTR pszLink, i
   } else {
     record.bTerminated = false;
   }
-  record.bFixedArgs =
-      pszCode != nullptr && pszCode[0] == '\0' && nMarket == -1 && nKind == 15 && nReserved1 == 0 && nReserved2 == 0;
+  record.bFixedArgs = pszCode != nullptr && pszCode[0] == '\0' && nMarket == -1 && nKind == varnel::kLinkKind &&
+                      nReserved1 == 0 && nReserved2 == 0;
   pThis->m_links.push_back(record);
   return 0;
 }

@@ -19,6 +19,9 @@
 
 #include "module/ArbitrageExports.h"
 #include "support/pixels.h"
+#include "wire/AnswerLayout.h"
+#include "wire/HostCallbackTypes.h"
+#include "wire/SchemeLayout.h"
 
 namespace zrtest {
 
@@ -26,37 +29,20 @@ namespace zrtest {
 // ZR_Arbitrage.dll in the Windows build).
 constexpr char kPluginFile[] = ZR_TEST_PLUGIN_FILE;
 
-// The terminal's side of the plug-in's binary interface.
-struct TerminalColourBlock {
-  BYTE abyData[160];
-};
-struct TerminalFontBlock {
-  BYTE abyData[126];
-};
-#pragma pack(push, 1)
-struct TerminalReserved {
-  DWORD dwValue;
-  WORD wValue;
-  BYTE byValue;
-};
-#pragma pack(pop)
-typedef int(CALLBACK *TerminalRequestFunc)(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
-                                           TerminalReserved reserved1, TerminalReserved reserved2, int nOne, int nZero);
-typedef int(CALLBACK *TerminalLinkFunc)(LPCSTR pszCode, int nMarket, LPCSTR pszLink, int nLength, int nKind,
-                                        int nReserved1, int nReserved2);
+// The terminal's side of the plug-in's binary interface (the host's wire).
+typedef varnel::ColourBlock TerminalColourBlock;
+typedef varnel::FontBlock TerminalFontBlock;
+typedef varnel::HostReserved7 TerminalReserved;
+typedef varnel::HostRequestCallback TerminalRequestFunc;
+typedef varnel::HostLinkCallback TerminalLinkFunc;
 
-// The scheme fields the plug-in reads; every other byte of the blocks is 0.
-struct TerminalScheme {
-  COLORREF clrBack = RGB(0, 0, 0);
-  COLORREF clrText = RGB(192, 192, 192);
-  COLORREF clrUp = RGB(255, 0, 0);
-  COLORREF clrDown = RGB(0, 255, 0);
-  COLORREF clrFlat = RGB(255, 255, 255);
-  COLORREF clrSelect = RGB(0, 0, 128);
-  std::string strMatrixFace = "\xCB\xCE\xCC\xE5";  // 宋体
-  short nMatrixHeight = -12;
-  std::string strListFace = "\xCB\xCE\xCC\xE5";  // 宋体
-  short nListHeight = -12;
+// The scheme fields the plug-in reads, both fonts 宋体 unless set; every
+// other byte of the blocks is 0.
+struct TerminalScheme : varnel::SchemeFields {
+  TerminalScheme() {
+    strMatrixFace = varnel::kSongTiFace;
+    strListFace = varnel::kSongTiFace;
+  }
 };
 
 // One contract of the contract list with the quote the terminal gives it.
@@ -242,7 +228,7 @@ class TestTerminal
 
   std::vector<TerminalContract> m_contracts;
   short m_nContractCount = 0;
-  int m_nContractListResult = 102;
+  int m_nContractListResult = static_cast<int>(varnel::kContractListBytes);
   std::map<std::string, std::pair<float, float>> m_quotes;  // code -> reference, latest
   std::vector<TerminalOrder> m_orders;
   int m_nAnnouncedOrderBytes = -1;

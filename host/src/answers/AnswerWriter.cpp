@@ -3,21 +3,16 @@
 #include <cfloat>
 #include <cmath>
 
-#include "answers/AnswerLayout.h"
-#include "util/ByteWriter.h"
+#include "wire/AnswerRecords.h"
 
 namespace varnel {
 
 void WriteContractList(unsigned char *pBuffer, const std::vector<Contract> &contracts) {
-  ByteWriter out(pBuffer, kContractListBytes);
-  out.Zero();
-  const size_t nCount = contracts.size() < kListSlots ? contracts.size() : kListSlots;
-  out.I16(kListCountOffset, static_cast<int16_t>(nCount));
-  for (size_t k = 0; k < nCount; ++k) {
-    out.I16(kListMarketOffset + 2 * k, contracts[k].nMarket);
-    out.Text(kListCodeOffset + kListCodeField * k, kListCodeField, contracts[k].strCode);
-    out.U8(kListTrailingOffset + k, contracts[k].nTrailing);
+  std::vector<ListedContract> listed;
+  for (size_t k = 0; k < contracts.size() && k < kListSlots; ++k) {
+    listed.push_back({CutForField(contracts[k].strCode, kListCodeField), contracts[k].nMarket, contracts[k].nTrailing});
   }
+  WriteContractListRecord(pBuffer, static_cast<int16_t>(listed.size()), listed);
 }
 
 namespace {
@@ -37,13 +32,25 @@ float NarrowToFloat(double dValue) {
   return static_cast<float>(dValue);
 }
 
+OrderRecord RecordOf(const BookOrder &order) {
+  OrderRecord record;
+  record.nNumber = order.nNumber;
+  record.nStatus = static_cast<uint8_t>(order.state);
+  record.dInitSpread = order.dInitSpread;
+  record.dLastSpread = order.dLastSpread;
+  record.dRefPL = order.dRefPL;
+  const std::string &strFirst = order.bLongLegFirst ? order.strLongCode : order.strShortCode;
+  const std::string &strSecond = order.bLongLegFirst ? order.strShortCode : order.strLongCode;
+  record.strFirstCode = CutForField(strFirst, kOrderCodeField);
+  record.nSide = order.bLongLegFirst ? 0 : 1;
+  record.strSecondCode = CutForField(strSecond, kOrderCodeField);
+  return record;
+}
+
 }  // namespace
 
 void WriteQuote(unsigned char *pBuffer, const Quote &quote) {
-  ByteWriter out(pBuffer, kQuoteBytes);
-  out.Zero();
-  out.F32(kQuoteReferenceOffset, NarrowToFloat(quote.dReference));
-  out.F32(kQuoteLatestOffset, NarrowToFloat(quote.dLatest));
+  WriteQuoteRecord(pBuffer, NarrowToFloat(quote.dReference), NarrowToFloat(quote.dLatest));
 }
 
 size_t WriteOrders(unsigned char *pBuffer, size_t nCapacity, const std::vector<BookOrder> &orders) {
@@ -52,18 +59,7 @@ size_t WriteOrders(unsigned char *pBuffer, size_t nCapacity, const std::vector<B
     if (nCapacity - nWritten < kOrderRecordBytes) {
       break;
     }
-    ByteWriter out(pBuffer + nWritten, kOrderRecordBytes);
-    out.Zero();
-    out.I32(kOrderNumberOffset, order.nNumber);
-    out.U8(kOrderStatusOffset, static_cast<uint8_t>(order.state));
-    out.F64(kOrderInitOffset, order.dInitSpread);
-    out.F64(kOrderLastOffset, order.dLastSpread);
-    out.F64(kOrderPLOffset, order.dRefPL);
-    const std::string &strFirst = order.bLongLegFirst ? order.strLongCode : order.strShortCode;
-    const std::string &strSecond = order.bLongLegFirst ? order.strShortCode : order.strLongCode;
-    out.Text(kOrderFirstCodeOffset, kOrderCodeField, strFirst);
-    out.U8(kOrderSideOffset, order.bLongLegFirst ? 0 : 1);
-    out.Text(kOrderSecondCodeOffset, kOrderCodeField, strSecond);
+    WriteOrderRecord(pBuffer + nWritten, RecordOf(order));
     nWritten += kOrderRecordBytes;
   }
   return nWritten;

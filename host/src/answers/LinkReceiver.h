@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "answers/HostCallbackTypes.h"
+#include "wire/HostCallbackTypes.h"
 #include "orders/HostLink.h"
 #include "orders/OrderBook.h"
 

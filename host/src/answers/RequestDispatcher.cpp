@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#include "answers/AnswerLayout.h"
+#include "wire/AnswerLayout.h"
 #include "answers/AnswerWriter.h"
 
 namespace varnel {

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "answers/HostCallbackTypes.h"
+#include "wire/HostCallbackTypes.h"
 #include "market/Market.h"
 #include "orders/OrderBook.h"
 

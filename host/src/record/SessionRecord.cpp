@@ -7,6 +7,8 @@
 
 #include "util/EchoText.h"
 #include "util/StrictNumber.h"
+#include "wire/ModuleInfoLayout.h"
+#include "wire/SchemeLayout.h"
 
 namespace varnel {
 
@@ -19,11 +21,15 @@ struct CallShape {
 };
 
 // Every export, its plain arguments and its bytes. ZR_SetScheme's two
-// blocks are one run of 286 bytes; the information block is 345.
+// blocks are one run of bytes; then the information block.
+constexpr size_t kSchemeBytes = varnel::kColourBlockBytes + varnel::kFontBlockBytes;
 const CallShape kCalls[] = {
-    {"ZR_ArrangeWnd", 3, 0},  {"ZR_ExitModule", 1, 0}, {"ZR_GetCurrentGPInfo", 0, 0}, {"ZR_GetModuleInfo", 0, 345},
-    {"ZR_InitModule", 0, 0},  {"ZR_ProcMsg", 4, 0},    {"ZR_RegisterCallBack", 0, 0}, {"ZR_SetCurrentGPCode", 0, 0},
-    {"ZR_SetScheme", 0, 286}, {"ZR_ShowFunc", 0, 0},   {"ZR_ShowModule", 1, 0},       {"ZR_UnInitModule", 0, 0},
+    {"ZR_ArrangeWnd", 3, 0},           {"ZR_ExitModule", 1, 0},
+    {"ZR_GetCurrentGPInfo", 0, 0},     {"ZR_GetModuleInfo", 0, varnel::kModuleInfoBytes},
+    {"ZR_InitModule", 0, 0},           {"ZR_ProcMsg", 4, 0},
+    {"ZR_RegisterCallBack", 0, 0},     {"ZR_SetCurrentGPCode", 0, 0},
+    {"ZR_SetScheme", 0, kSchemeBytes}, {"ZR_ShowFunc", 0, 0},
+    {"ZR_ShowModule", 1, 0},           {"ZR_UnInitModule", 0, 0},
 };
 
 const CallShape *FindCall(std::string_view name) {

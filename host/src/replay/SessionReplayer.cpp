@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "answers/AnswerLayout.h"
+#include "wire/AnswerLayout.h"
 
 namespace varnel {
 
@@ -136,14 +136,14 @@ int SessionReplayer::OnRequest(LPCSTR pszCode, short nMarket, int nRequest, void
   // No more is written than the terminal may write into that buffer.
   size_t nRoom = 0;
   if (pBuffer != nullptr && nMode != kModeSize) {
-    nRoom = nRequest == 116   ? kContractListBytes
-            : nRequest == 104 ? kQuoteBytes
-            : nRequest == 117 ? static_cast<size_t>(m_nOrderAnswerBytes)
-                              : 0;
+    nRoom = nRequest == kRequestContractList ? kContractListBytes
+            : nRequest == kRequestQuote      ? kQuoteBytes
+            : nRequest == kRequestArbOrders  ? static_cast<size_t>(m_nOrderAnswerBytes)
+                                             : 0;
   }
   const size_t nWritten = std::min(nRoom, entry.bytes.size());
   if (nWritten > 0) std::memcpy(pBuffer, entry.bytes.data(), nWritten);
-  if (nRequest == 117 && nMode == kModeSize) m_nOrderAnswerBytes = static_cast<uint32_t>(nResult);
+  if (nRequest == kRequestArbOrders && nMode == kModeSize) m_nOrderAnswerBytes = static_cast<uint32_t>(nResult);
   if (m_bVerbose) {
     m_log << "line " << entry.nLine << ": " << strCall << " -> " << nResult << ", " << nWritten << " bytes\n";
   }

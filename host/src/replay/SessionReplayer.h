@@ -17,7 +17,7 @@
 #include <set>
 #include <string>
 
-#include "answers/HostCallbackTypes.h"
+#include "wire/HostCallbackTypes.h"
 #include "record/SessionRecord.h"
 #include "terminal/Terminal.h"
 

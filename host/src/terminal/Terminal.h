@@ -44,6 +44,7 @@
 #include "terminal/TerminalFrame.h"
 #include "terminal/TerminalScheme.h"
 #include "terminal/ViewBroadcaster.h"
+#include "wire/HostMessages.h"
 
 namespace varnel {
 

@@ -10,10 +10,9 @@
 #include "market/PriceHistory.h"
 #include "session/TradingSession.h"
 #include "terminal/TerminalFrame.h"
+#include "wire/HostMessages.h"
 
 namespace varnel {
-
-constexpr UINT kMsgRefreshData = 3033;
 
 class ViewBroadcaster {
  public:

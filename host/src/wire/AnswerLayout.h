@@ -1,5 +1,6 @@
-// Byte layouts of the answers to requests 116, 104 and 117: packed,
-// little-endian, offsets in bytes from the start of the plug-in's buffer.
+// Byte layouts of the answers to requests 116, 104 and 117 (request codes in
+// HostCallbackTypes.h): packed, little-endian, offsets in bytes from the
+// start of the plug-in's buffer.
 #pragma once
 
 #include <cstddef>

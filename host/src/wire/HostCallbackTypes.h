@@ -35,6 +35,9 @@ constexpr int kModeFill = 1;
 typedef int(CALLBACK *HostRequestCallback)(LPCSTR pszCode, short nMarket, int nRequest, void *pBuffer, int nMode,
                                            HostReserved7 reserved1, HostReserved7 reserved2, int nOne, int nZero);
 
+// The fifth argument of every link.
+constexpr int kLinkKind = 15;
+
 // pszLink: the link text, prefix included; nLength: its length in bytes
 // without the NUL.
 typedef int(CALLBACK *HostLinkCallback)(LPCSTR pszCode, int nMarket, LPCSTR pszLink, int nLength, int nFifteen,

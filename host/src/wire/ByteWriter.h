@@ -33,10 +33,19 @@ class ByteWriter {
   // A NUL-terminated text in a field of nField bytes: at most nField - 1 bytes
   // of text, then the NUL, then zeros to the end of the field.
   void Text(size_t nOffset, size_t nField, std::string_view text) {
-    if (nField == 0 || !Fits(nOffset, nField)) {
+    if (nField == 0) {
       return;
     }
-    const size_t nCopy = text.size() < nField - 1 ? text.size() : nField - 1;
+    Chars(nOffset, nField, text.substr(0, nField - 1));
+  }
+  // The text as it stands in a field of nField bytes: at most nField bytes of
+  // it, then zeros to the end of the field, so a text of nField bytes or more
+  // has no NUL.
+  void Chars(size_t nOffset, size_t nField, std::string_view text) {
+    if (!Fits(nOffset, nField)) {
+      return;
+    }
+    const size_t nCopy = text.size() < nField ? text.size() : nField;
     std::memset(m_pBuffer + nOffset, 0, nField);
     std::memcpy(m_pBuffer + nOffset, text.data(), nCopy);
   }
