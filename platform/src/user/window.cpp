@@ -131,8 +131,6 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   else
     TopLevelWindows().insert(TopLevelWindows().begin(), w);  // a new top-level window to the top
 
-  AfxWindowCreating(w->hwnd);
-
   CREATESTRUCTA cs = {};
   cs.lpCreateParams = lpParam;
   cs.hInstance = hInstance;
@@ -147,7 +145,18 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   cs.lpszClass = lpClassName;
   cs.dwExStyle = dwExStyle;
 
+  // The thread's CBT hooks see the window before its first message; a
+  // refused window goes without hearing a message, as on Windows.
+  CBT_CREATEWNDA cbt = {&cs, HWND_TOP};
   const HWND hwnd = w->hwnd;
+  AfxWindowCreating(hwnd);
+  if (CallCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt))) {
+    if (w->destroying) return nullptr;
+    w->proc = nullptr;
+    TearDown(w, false);
+    return nullptr;
+  }
+  if (w->destroying) return nullptr;
   if (!SendTo(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
     if (!w->destroying) TearDown(w, false);
     return nullptr;
