@@ -313,9 +313,10 @@ typedef struct tagCREATESTRUCTA {
   DWORD dwExStyle;
 } CREATESTRUCTA, *LPCREATESTRUCTA;
 
-// ---- hooks (only the thread's WH_CBT window creation is reported) ----
+// ---- hooks (only the thread's WH_CBT, of window creation and destruction) ----
 #define WH_CBT 5
 #define HCBT_CREATEWND 3
+#define HCBT_DESTROYWND 4
 typedef LRESULT(CALLBACK *HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
 typedef struct tagCBT_CREATEWNDA {
   LPCREATESTRUCTA lpcs;

@@ -1,5 +1,5 @@
 // Hooks of the calling thread. Only WH_CBT is kept, and only window creation
-// (HCBT_CREATEWND) is reported to it. As on Windows, the newest hook runs
+// and destruction (HCBT_CREATEWND, HCBT_DESTROYWND) are reported to it. As on Windows, the newest hook runs
 // first and hands on with CallNextHookEx, whose handle argument is ignored:
 // the next hook is the one after the hook running now. A hook removed while
 // hooks run is skipped from then on and leaves the chain once none runs.
@@ -21,7 +21,7 @@ struct Hook {
 };
 
 struct Chain {
-  std::vector<Hook> hooks;  // newest first
+  std::vector<Hook> hooks;      // newest first
   std::vector<size_t> running;  // the index of each hook running, innermost last
   uintptr_t lastHandle = 0;
 };

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "internal/afx_window_hooks.h"
 #include "internal/fault_injection.h"
 #include "user/internals.h"
 #include "user/wnd.h"
@@ -46,7 +45,6 @@ void FinishWindow(const WndPtr &w) {
   KillWindowTimers(w->hwnd);
   ForgetWindowInput(w->hwnd);
   PurgePostedMessages(w->hwnd);
-  AfxWindowDestroyed(w->hwnd);
   ReleaseHandle(w->hwnd);
 }
 
@@ -149,7 +147,6 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   // refused window goes without hearing a message, as on Windows.
   CBT_CREATEWNDA cbt = {&cs, HWND_TOP};
   const HWND hwnd = w->hwnd;
-  AfxWindowCreating(hwnd);
   if (CallCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt))) {
     if (w->destroying) return nullptr;
     w->proc = nullptr;
@@ -189,6 +186,10 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
 BOOL WINAPI DestroyWindow(HWND hWnd) {
   WndPtr w = FindWnd(hWnd);
   if (!w || w->destroying) return FALSE;
+  // The thread's CBT hooks hear of the window destroyed (not of its
+  // children) before anything else, and may refuse.
+  if (CallCbtHooks(HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hWnd), 0)) return FALSE;
+  if (w->destroying) return FALSE;
   if (w->parent && !(w->exStyle & WS_EX_NOPARENTNOTIFY)) {
     WndPtr p = FindWnd(w->parent->hwnd);
     if (p) SendTo(p, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hWnd));

@@ -40,6 +40,8 @@ LRESULT CALLBACK Subclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK First(int code, WPARAM wParam, LPARAM lParam) {
   if (Ours(code, lParam)) LogCreation("first", wParam, lParam);
+  if (code == HCBT_DESTROYWND && Name(reinterpret_cast<HWND>(wParam)) != "?")
+    Token("first:DESTROYWND:" + Name(reinterpret_cast<HWND>(wParam)));
   return CallNextHookEx(g_first, code, wParam, lParam);
 }
 
@@ -48,8 +50,7 @@ LRESULT CALLBACK Second(int code, WPARAM wParam, LPARAM lParam) {
   LogCreation("second", wParam, lParam);
   HWND hwnd = reinterpret_cast<HWND>(wParam);
   if (g_subclass) {
-    g_former = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass)));
+    g_former = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass)));
     Token(Format("former_is_class=%d", g_former == &LogProc));
   }
   if (g_refuse) return 1;
@@ -103,7 +104,16 @@ int main() {
 
   DestroyWindow(none);
   DestroyWindow(after);
-  DestroyWindow(top);
   Line("cleanup");
+
+  g_first = SetWindowsHookExA(WH_CBT, First, nullptr, GetCurrentThreadId());
+  HWND d = Make("d", "Plain", WS_CHILD, 0, 0, 5, 5, child, 7);
+  Make("e", "Plain", WS_CHILD, 0, 0, 5, 5, child, 8);
+  Line("destroy.setup");
+  DestroyWindow(d);
+  Line("destroy.child");
+  DestroyWindow(top);
+  Line("destroy.tree");
+  UnhookWindowsHookEx(g_first);
   return 0;
 }
