@@ -242,7 +242,7 @@ TEST_F(AfxWnd, AttachDetachAndTemporaryWrappersNeverOwnTheWindow) {
   EXPECT_TRUE(IsWindow(raw));
   EXPECT_EQ(nullptr, CWnd::FromHandle(nullptr));
   // A temporary wrapper whose window goes is left without a handle until the
-  // loop is idle, never with a stale one.
+  // temporaries go, never with a stale one.
   CWnd *orphan = CWnd::FromHandle(raw);
   ::DestroyWindow(raw);
   EXPECT_EQ(nullptr, orphan->m_hWnd);

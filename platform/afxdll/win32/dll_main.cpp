@@ -9,6 +9,7 @@
 #include <stddef.h>
 
 #include "../dll_state.h"
+#include "afx/wnd_backend.h"
 
 // The module's own calls of malloc (its C++ runtime's included) come here
 // (the link's --wrap=malloc), so that start-up can make one of them fail.
@@ -51,8 +52,8 @@ __attribute__((constructor(101))) static void AfxDllBeginStartup() { afxdll::Beg
 
 // Windows keeps a DLL's window classes registered after FreeLibrary, with
 // window procedures in the unloaded image: the classes AfxRegisterClass made
-// go with the module. When the process ends (lpReserved not null) there is
-// nothing left to protect.
+// go with the module, and so does the window layer's destruction hook. When the process ends (lpReserved not null)
+// there is nothing left to protect.
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved) {
   if (dwReason == DLL_PROCESS_ATTACH) {
     PrepareForExhaustedMemory();
@@ -60,6 +61,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpRes
   }
   if (dwReason == DLL_PROCESS_DETACH) {
     afxdll::Shutdown();
+    plat::afx::EndDestructionWatch();
     if (lpReserved == NULL) AfxUnregisterModuleClasses(hInstance);
   }
   return TRUE;

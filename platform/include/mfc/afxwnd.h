@@ -31,8 +31,8 @@ class AFX_CLASS_EXPORT CWnd : public CCmdTarget {
   HWND GetSafeHwnd() const { return m_hWnd; }
 
   // The CWnd of a window: its permanent one in the current module state,
-  // else a temporary one that goes when the message loop is next idle
-  // (never keep it). NULL for NULL.
+  // else a temporary one that goes when the outermost call into the module
+  // returns (never keep it). NULL for NULL.
   static CWnd *PASCAL FromHandle(HWND hWnd);
   // Only the permanent one, or NULL.
   static CWnd *PASCAL FromHandlePermanent(HWND hWnd);

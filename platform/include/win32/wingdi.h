@@ -15,10 +15,13 @@
 #define OBJ_PEN 1
 #define OBJ_BRUSH 2
 #define OBJ_DC 3
+#define OBJ_METADC 4  // not made by the stand-in, as the next two
 #define OBJ_PAL 5
 #define OBJ_FONT 6
 #define OBJ_BITMAP 7
 #define OBJ_MEMDC 10
+#define OBJ_EXTPEN 11
+#define OBJ_ENHMETADC 12
 
 // ---- stock objects ----
 #define WHITE_BRUSH 0

@@ -1,7 +1,6 @@
 // The MFC layer's maps from GDI handles to wrappers: the wrapper attached to
-// a handle (it owns the handle) and the temporary one FromHandle made. Each
-// platform's back end keeps them its own way (plat/: in the stand-in's
-// object table; win32/: maps keyed by handle).
+// a handle (it owns the handle) and the temporary one FromHandle made, in
+// maps keyed by handle (gdimaps.cpp).
 #pragma once
 
 #include <afxwin.h>

@@ -175,6 +175,7 @@ CWnd *PASCAL CWnd::FromHandle(HWND hWnd) {
     return nullptr;
   }
   p->m_hWnd = hWnd;
+  plat::afx::WatchDestruction();
   return p;
 }
 
@@ -186,7 +187,9 @@ BOOL CWnd::Attach(HWND hWndNew) {
   if (hWndNew == nullptr || m_hWnd != nullptr || !::IsWindow(hWndNew)) return FALSE;
   WndMaps *maps = MapsOf(AfxGetModuleState());
   if (maps == nullptr || maps->permanent.Find(hWndNew) != nullptr) return FALSE;
-  return AfxWindowLayer::Enter(this, hWndNew, maps) ? TRUE : FALSE;
+  if (!AfxWindowLayer::Enter(this, hWndNew, maps)) return FALSE;
+  plat::afx::WatchDestruction();
+  return TRUE;
 }
 
 HWND CWnd::Detach() {

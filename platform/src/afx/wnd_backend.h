@@ -1,7 +1,6 @@
-// The MFC window layer in two halves: the portable CWnd (wnd.cpp) and a back
-// end for the platform it runs on, which takes new windows over and keeps
-// what each taken-over window needs: plat/ on the stand-in's own window
-// objects, win32/ by subclassing on a real Win32.
+// The MFC window layer in two halves: CWnd (wnd.cpp) and the takeover of
+// new windows by a CBT hook and subclassing (wnd_takeover.cpp), which keeps
+// what each taken-over window needs, the same on Windows and the stand-in.
 #pragma once
 
 #include <afxwin.h>
@@ -40,14 +39,20 @@ class CreationWatch {
   CreationWatch &operator=(const CreationWatch &) = delete;
 
  private:
-  [[maybe_unused]] void *m_pHook;  // the Win32 back end's hook; unused on the stand-in
+  void *m_pHook;  // the CBT hook of the span
 };
 
 // Brackets every call into the module: an export's AFX_MAINTAIN_STATE2 and
-// each message of a taken-over window. Where the system's message loop is
-// not the layer's (Win32), temporary wrappers go when the outermost call
-// returns; on the stand-in they go when its message loop is idle.
+// each message of a taken-over window. The system's message loop is not the
+// layer's: temporary wrappers go when the outermost call returns.
 void EnterModuleCall();
 void LeaveModuleCall();
+
+// Held while a window the layer did not take over has a wrapper (attached
+// or temporary), so that the wrapper lets go of the handle as the window is
+// destroyed; ended when the outermost module call returns with no such
+// wrapper left, and when the module shuts down.
+void WatchDestruction() noexcept;
+void EndDestructionWatch() noexcept;
 
 }  // namespace plat::afx

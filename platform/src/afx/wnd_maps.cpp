@@ -35,7 +35,8 @@ WndMaps *MapsOf(AFX_MODULE_STATE *state) noexcept {
 // A CWnd that took its window over forgot the handle in its WM_NCDESTROY.
 // What is left here is a CWnd only attached to the window (which heard no
 // message: unlike MFC it is not left with a stale handle) and temporary
-// wrappers, which live on with the handle cleared until the loop is idle.
+// wrappers, which live on with the handle cleared until the outermost
+// module call returns.
 void ForgetWindowEverywhere(HWND hwnd) noexcept {
   for (WndMaps *maps = g_pAllMaps; maps != nullptr; maps = maps->pNext) {
     if (CWnd **pp = maps->permanent.Find(hwnd)) {
@@ -44,6 +45,13 @@ void ForgetWindowEverywhere(HWND hwnd) noexcept {
     }
     if (CWnd **pp = maps->temporary.Find(hwnd)) (*pp)->m_hWnd = nullptr;
   }
+}
+
+size_t CountWrappedWindows() noexcept {
+  size_t n = 0;
+  for (WndMaps *maps = g_pAllMaps; maps != nullptr; maps = maps->pNext)
+    n += maps->permanent.Size() + maps->temporary.Size();
+  return n;
 }
 
 void DeleteAllTemporary() noexcept {

@@ -25,5 +25,7 @@ WndMaps *MapsOf(AFX_MODULE_STATE *state) noexcept;
 // Removes a destroyed window from every module state's maps.
 void ForgetWindowEverywhere(HWND hwnd) noexcept;
 void DeleteAllTemporary() noexcept;
+// Permanent and temporary entries of every module state's maps.
+size_t CountWrappedWindows() noexcept;
 
 }  // namespace plat

@@ -58,7 +58,6 @@ HDC AddDC(std::unique_ptr<DC> dc) {
 
 void Destroy(HDC hdc, DC &dc) {
   ReleaseSelections(dc);
-  ForgetWrappers(dc);
   HandleTable::Get().Remove(hdc);
 }
 

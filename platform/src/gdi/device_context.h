@@ -20,8 +20,4 @@ inline bool IsEmpty(const RECT &r) { return r.right <= r.left || r.bottom <= r.t
 inline COLORREF BrushColor(const DC &dc, const Brush &b) { return b.dcBrush ? dc.dcBrushColor : b.color; }
 inline COLORREF PenColor(const DC &dc, const Pen &p) { return p.dcPen ? dc.dcPenColor : p.color; }
 
-// Called just before a handle goes away, so that the MFC layer drops the
-// temporary wrapper of it and keeps any attached one by handle value.
-void ForgetWrappers(Object &o);
-
 }  // namespace plat::gdi

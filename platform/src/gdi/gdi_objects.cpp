@@ -302,7 +302,6 @@ WINGDIAPI BOOL WINAPI DeleteObject(HGDIOBJ h) {
     ++g_refusedSelectedDeletes;
     return FALSE;
   }
-  ForgetWrappers(*o);
   t.Remove(h);
   return TRUE;
 }

@@ -11,8 +11,6 @@
 #include "internal/surface.h"
 #include "text/text_layout.h"
 
-class CObject;
-
 namespace plat::text {
 class RealFont;
 }
@@ -30,12 +28,6 @@ struct Object {
   bool stock = false;  // never deleted, never counted
   HANDLE handle = nullptr;
   int selections = 0;  // DCs that have this pen, brush or font selected
-  // The MFC layer's wrappers of this handle, kept here so that FromHandle,
-  // Attach and Detach cost one table lookup: the one attached (a CGdiObject
-  // for a pen, brush, font or bitmap, a CDC for a DC; not owned), and the
-  // temporary one FromHandle made (owned by the MFC layer).
-  CObject *afxAttached = nullptr;
-  CObject *afxTemporary = nullptr;
 };
 
 struct Pen : Object {

@@ -20,6 +20,12 @@ int ClampExtent(int v);
 void SendMoveAndSize(HWND hwnd, const WINDOWPOS *wp);
 Wnd *WindowAtScreenPoint(POINT pt, bool enabledOnly);
 
+// ---- hooks (hook.cpp) ----
+// Runs the thread's WH_CBT hooks, newest first, for one event (window
+// creation and destruction); their answer (non-zero: the event is
+// refused), 0 without a hook.
+LRESULT CallCbtHooks(int code, WPARAM wParam, LPARAM lParam);
+
 // ---- clock (clock.cpp) ----
 ULONGLONG ClockNow();
 bool ClockIsRealTime();

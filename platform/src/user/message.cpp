@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <deque>
 
-#include "internal/afx_window_hooks.h"
 #include "user/internals.h"
 #include "user/window_record.h"
 
@@ -68,10 +67,6 @@ bool Retrieve(MSG *msg, HWND hWnd, UINT min, UINT max, bool remove) {
     return true;
   }
   return false;
-}
-
-void Idle() {
-  if (g_depth == 0) AfxIdle();
 }
 
 }  // namespace
@@ -155,7 +150,6 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
     g_lastMsg = *lpMsg;
     return TRUE;
   }
-  Idle();
   return FALSE;
 }
 
@@ -171,7 +165,6 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
       g_lastMsg = *lpMsg;
       return lpMsg->message != WM_QUIT;
     }
-    Idle();
     ULONGLONG delay = 0;
     if (!ClockIsRealTime() || !NextTimerDelay(&delay)) return -1;
     delay = std::min<ULONGLONG>(std::max<ULONGLONG>(delay, 1), 1000);

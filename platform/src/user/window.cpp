@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "internal/afx_window_hooks.h"
 #include "internal/fault_injection.h"
 #include "user/internals.h"
 #include "user/window_record.h"
@@ -46,7 +45,6 @@ void FinishWindow(const WndPtr &w) {
   KillWindowTimers(w->hwnd);
   ForgetWindowInput(w->hwnd);
   PurgePostedMessages(w->hwnd);
-  AfxWindowDestroyed(w->hwnd);
   ReleaseHandle(w->hwnd);
 }
 
@@ -140,8 +138,6 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   else
     TopLevelWindows().insert(TopLevelWindows().begin(), w);  // a new top-level window to the top
 
-  AfxWindowCreating(w->hwnd);
-
   CREATESTRUCTA cs = {};
   cs.lpCreateParams = lpParam;
   cs.hInstance = hInstance;
@@ -156,7 +152,16 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   cs.lpszClass = lpClassName;
   cs.dwExStyle = dwExStyle;
 
+  // The thread's CBT hooks see the window before its first message; a
+  // refused window goes without hearing a message, as on Windows.
+  CBT_CREATEWNDA cbt = {&cs, HWND_TOP};
   const HWND hwnd = w->hwnd;
+  if (CallCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt))) {
+    if (w->destroying) return nullptr;
+    w->proc = nullptr;
+    TearDown(w, false);
+    return nullptr;
+  }
   LRESULT answer = 0;
   if (!SendIfAlive(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs), &answer)) return nullptr;
   if (!answer) {
@@ -183,6 +188,10 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
 BOOL WINAPI DestroyWindow(HWND hWnd) {
   WndPtr w = FindWnd(hWnd);
   if (!w || w->destroying) return FALSE;
+  // The thread's CBT hooks hear of the window destroyed (not of its
+  // children) before anything else, and may refuse.
+  if (CallCbtHooks(HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hWnd), 0)) return FALSE;
+  if (w->destroying) return FALSE;
   // FALSE when the parent's handler destroyed it already.
   if (w->parent && !(w->exStyle & WS_EX_NOPARENTNOTIFY) && !NotifyParent(w->parent, w, WM_DESTROY)) return FALSE;
   // A shown window leaves the screen first: a child as ShowWindow(SW_HIDE)

@@ -20,13 +20,6 @@ struct WndClass;
 struct Wnd;
 using WndPtr = std::shared_ptr<Wnd>;
 
-// Fields the MFC window layer keeps per window: the module state current
-// when it subclassed the window, and the procedure it replaced.
-struct AfxWindowSlot {
-  void *moduleState = nullptr;
-  WNDPROC superProc = nullptr;
-};
-
 struct Wnd {
   HWND hwnd = nullptr;
   std::shared_ptr<WndClass> cls;
@@ -56,8 +49,6 @@ struct Wnd {
 
   bool destroying = false;  // DestroyWindow has begun
   bool destroyed = false;   // WM_NCDESTROY handled; out of the table
-
-  AfxWindowSlot afx;
 
   int Width() const { return rect.right - rect.left; }
   int Height() const { return rect.bottom - rect.top; }

@@ -1,9 +1,12 @@
-// The window layer's back end on a real Win32. A CBT hook set for the span
-// of CWnd::CreateEx sees the new window before its WM_NCCREATE, as MFC's own
+// How the window layer takes windows over. A CBT hook set for the span of
+// CWnd::CreateEx sees the new window before its WM_NCCREATE, as MFC's own
 // does; the window is subclassed to AfxWndProc and remembered here with the
 // module state of its creation and its former procedure, until its
-// WM_NCDESTROY. The message loop is the host's, so temporary wrappers go
-// when the outermost call into the module returns. Both procedures here are
+// WM_NCDESTROY. A window the layer only wraps (Attach, FromHandle) hears of
+// its destruction through a second CBT hook, held while such a wrapper
+// lives: the wrappers of the window and of its subtree then let go of their
+// handles. The message loop is the host's, so temporary wrappers go when
+// the outermost call into the module returns. The procedures here are
 // called by the system: no exception leaves them.
 #include "afx/gdimaps.h"
 #include "afx/handle_map.h"
@@ -28,6 +31,21 @@ plat::afx::HandleMap<TakenOver> &Windows() {
 }
 
 thread_local int t_nCallDepth = 0;
+HHOOK g_hDestructionHook = nullptr;
+
+bool IsTakenOver(HWND hWnd) { return Windows().Find(hWnd) != nullptr; }
+
+// The wrappers of a window that is not taken over let go of it, and so do
+// those of its children, which go with it unannounced.
+void ForgetWrappedTree(HWND hWnd) {
+  for (HWND c = ::GetWindow(hWnd, GW_CHILD); c != nullptr; c = ::GetWindow(c, GW_HWNDNEXT)) ForgetWrappedTree(c);
+  if (!IsTakenOver(hWnd)) plat::ForgetWindowEverywhere(hWnd);
+}
+
+LRESULT CALLBACK DestructionHook(int nCode, WPARAM wParam, LPARAM lParam) {
+  if (nCode == HCBT_DESTROYWND) ForgetWrappedTree(reinterpret_cast<HWND>(wParam));
+  return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
 
 // DispatchToCWnd stops what its handlers throw; nothing else here throws.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -86,6 +104,19 @@ void LeaveModuleCall() {
   t_nCallDepth = 0;
   DeleteAllTemporary();
   DeleteTemporaryGdi();
+  if (CountWrappedWindows() <= Windows().Size()) EndDestructionWatch();
+}
+
+// Without a hook (no memory) a wrapped window's wrappers keep its handle
+// when it goes, as MFC's do.
+void WatchDestruction() noexcept {
+  if (g_hDestructionHook == nullptr)
+    g_hDestructionHook = ::SetWindowsHookExA(WH_CBT, &DestructionHook, nullptr, ::GetCurrentThreadId());
+}
+
+void EndDestructionWatch() noexcept {
+  if (g_hDestructionHook != nullptr) ::UnhookWindowsHookEx(g_hDestructionHook);
+  g_hDestructionHook = nullptr;
 }
 
 }  // namespace plat::afx

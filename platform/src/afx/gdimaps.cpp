@@ -1,8 +1,6 @@
-// The GDI handle maps on a real Win32: maps keyed by handle, as MFC keeps
-// them. A temporary wrapper is made of the class that matches the kind GDI
-// reports for the handle (GetObjectType), and is made anew when a handle
-// comes back as another kind of object; temporaries go when the outermost
-// call into the module returns. Nothing here throws: the maps never do, and
+// The GDI handle maps: maps keyed by handle, as MFC keeps them. A temporary wrapper is made of the class that matches
+// the kind GDI reports for the handle (GetObjectType), and is made anew when a handle comes back as another kind of
+// object; temporaries go when the outermost call into the module returns. Nothing here throws: the maps never do, and
 // a wrapper that finds no room in them still owns its handle (a lookup of
 // that handle then makes a temporary wrapper, as for any other handle).
 #include <afxwin.h>
