@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "support/gui_resources.h"
+#include "util/MouseInput.h"
 
 namespace zrtest {
 
@@ -316,9 +317,14 @@ void TestTerminal::InjectAt(HWND hWnd, int x, int y, DWORD dwButtons) {
   POINT pt = {x, y};
   ClientToScreen(hWnd, &pt);
   POINT ptNow = {0, 0};
-  // A button at the pointer's place comes without a move of its own.
+  // A button at the pointer's place comes without a move message of its
+  // own; the input states the place all the same, since on a desktop a
+  // display server drives the cursor may lag behind SetCursorPos.
   if (dwButtons == 0 || !GetCursorPos(&ptNow) || ptNow.x != pt.x || ptNow.y != pt.y) SetCursorPos(pt.x, pt.y);
-  if (dwButtons != 0) mouse_event(dwButtons, 0, 0, 0, 0);
+  if (dwButtons != 0) {
+    INPUT input = varnel::MouseInputAt(dwButtons, pt, 0);
+    SendInput(1, &input, sizeof input);
+  }
   Pump();
 }
 
