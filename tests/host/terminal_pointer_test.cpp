@@ -13,6 +13,7 @@
 
 #include "commands/CommandSetup.h"
 #include "terminal/Terminal.h"
+#include "util/MouseInput.h"
 
 namespace varnel {
 namespace {
@@ -66,6 +67,22 @@ TEST_F(TerminalPointer, AButtonPutsTheCursorOnTheExactPixelUpToTheScreensEdges) 
     EXPECT_EQ(ptCursor.x, pt.x) << pt.x << "," << pt.y;
     EXPECT_EQ(ptCursor.y, pt.y) << pt.x << "," << pt.y;
     terminal.Button(MOUSEEVENTF_MIDDLEUP);
+  }
+}
+
+// Wine maps a normalised coordinate back by 65536 across the screen,
+// Windows by 65535: every pixel of every screen width must come back as
+// itself either way, and a place off the screen as its nearest edge.
+TEST(MouseCoordinate, EveryPixelComesBackAsItselfOnBothScalings) {
+  for (int nExtent = 1; nExtent <= 4096; ++nExtent) {
+    for (int nPixel = -2; nPixel < nExtent + 2; ++nPixel) {
+      const LONGLONG nNorm = NormalisedMouseCoordinate(nPixel, nExtent);
+      const int nExpected = nPixel < 0 ? 0 : nPixel >= nExtent ? nExtent - 1 : nPixel;
+      ASSERT_GE(nNorm, 0);
+      ASSERT_LE(nNorm, 65535);
+      ASSERT_EQ(nNorm * nExtent / 65536, nExpected) << nPixel << " of " << nExtent;
+      ASSERT_EQ(nNorm * nExtent / 65535, nExpected) << nPixel << " of " << nExtent;
+    }
   }
 }
 

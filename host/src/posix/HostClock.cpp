@@ -9,9 +9,6 @@ int64_t HostClockMs() { return GetTickCount(); }
 
 void AttachPluginToClock(HMODULE hModule) { RecordTextRectsOf(hModule); }
 
-void SendMouseButton(DWORD dwEvent, POINT ptScreen) {
-  INPUT input = MouseInputAt(dwEvent, ptScreen, 0);
-  SendInput(1, &input, sizeof input);
-}
+void SendMouseButton(DWORD dwEvent, POINT ptScreen) { SendMouseButtonAt(dwEvent, ptScreen, 0); }
 
 }  // namespace varnel

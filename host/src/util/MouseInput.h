@@ -1,11 +1,14 @@
-// One mouse input that carries its own place on the screen.
+// Mouse buttons injected at a stated place on the screen.
 //
-// A button event without MOUSEEVENTF_MOVE lands wherever the system's
-// cursor is when the input is processed, and on a desktop that a display
-// server drives (Wine on X11) a pointer motion of an earlier SetCursorPos
-// can arrive late and put the cursor back between the move and the
-// button. Stating the place in the same input (MOUSEEVENTF_MOVE |
-// MOUSEEVENTF_ABSOLUTE) makes the button land where it was meant to.
+// A button event without a place lands wherever the system's cursor is
+// when the input is processed. Under Wine on X11 the cursor is also moved
+// by the display server's pointer motions, which another process (the
+// virtual desktop's) forwards when it gets to them: a motion of an earlier
+// SetCursorPos can arrive late and put the cursor back between the move
+// and the button, or between the two clicks of a double-click. There the
+// button states its place in the same input (MOUSEEVENTF_MOVE |
+// MOUSEEVENTF_ABSOLUTE), which no late motion can come between. The
+// stand-in's cursor moves only by this process's calls.
 #pragma once
 
 #include <windows.h>
@@ -13,12 +16,14 @@
 namespace varnel {
 
 // The normalised absolute coordinate (0 to 65535 across nExtent pixels) of
-// the centre of pixel nPixel, which maps back to that pixel whether the
-// system scales by 65535 or by 65536.
+// the centre of pixel nPixel (clamped to the extent), which maps back to
+// that pixel whether the system scales by 65536 or by 65535.
 LONG NormalisedMouseCoordinate(int nPixel, int nExtent);
 
-// A mouse input of dwButtons (MOUSEEVENTF_LEFTDOWN, ...) at ptScreen on the
-// primary screen, stamped dwTime (0 for the system's tick count).
-INPUT MouseInputAt(DWORD dwButtons, POINT ptScreen, DWORD dwTime);
+// Presses or releases dwButtons (MOUSEEVENTF_LEFTDOWN, ...) at ptScreen on
+// the primary screen, stamped dwTime (0: the system's tick count). The
+// cursor is moved there first where it is elsewhere (a WM_MOUSEMOVE);
+// where it is there already the button comes without a move.
+void SendMouseButtonAt(DWORD dwButtons, POINT ptScreen, DWORD dwTime);
 
 }  // namespace varnel

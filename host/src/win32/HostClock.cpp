@@ -113,8 +113,7 @@ void SendMouseButton(DWORD dwEvent, POINT ptScreen) {
   // Message times are the system's tick count; the host's clock is put
   // after the moment it started, never 0 (which asks for the system's).
   static const DWORD s_dwStart = GetTickCount();
-  INPUT input = MouseInputAt(dwEvent, ptScreen, g_bRealTime ? 0 : s_dwStart + static_cast<DWORD>(g_nClockMs) + 1);
-  SendInput(1, &input, sizeof input);
+  SendMouseButtonAt(dwEvent, ptScreen, g_bRealTime ? 0 : s_dwStart + static_cast<DWORD>(g_nClockMs) + 1);
 }
 
 }  // namespace varnel
