@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "support/gui_resources.h"
+#include "util/MouseInput.h"
 #include "wire/AnswerRecords.h"
 #include "wire/ModuleInfoLayout.h"
 
@@ -272,26 +273,31 @@ void TestTerminal::AdvanceClock(DWORD dwMilliseconds) {
   Pump();
 }
 
-void TestTerminal::InjectAt(HWND hWnd, int x, int y, DWORD dwButtons) {
+void TestTerminal::InjectAt(HWND hWnd, int x, int y, DWORD dwButtons, DWORD dwTime) {
   POINT pt = {x, y};
   ClientToScreen(hWnd, &pt);
-  POINT ptNow = {0, 0};
   // A button at the pointer's place comes without a move of its own.
-  if (dwButtons == 0 || !GetCursorPos(&ptNow) || ptNow.x != pt.x || ptNow.y != pt.y) SetCursorPos(pt.x, pt.y);
-  if (dwButtons != 0) mouse_event(dwButtons, 0, 0, 0, 0);
+  if (dwButtons == 0)
+    SetCursorPos(pt.x, pt.y);
+  else
+    varnel::SendMouseButtonAt(dwButtons, pt, dwTime);
   Pump();
 }
 
 void TestTerminal::MoveMouse(HWND hWnd, int x, int y) { InjectAt(hWnd, x, y, 0); }
 
-void TestTerminal::LeftClick(HWND hWnd, int x, int y) {
-  InjectAt(hWnd, x, y, MOUSEEVENTF_LEFTDOWN);
-  InjectAt(hWnd, x, y, MOUSEEVENTF_LEFTUP);
+void TestTerminal::LeftClickAt(HWND hWnd, int x, int y, DWORD dwTime) {
+  InjectAt(hWnd, x, y, MOUSEEVENTF_LEFTDOWN, dwTime);
+  InjectAt(hWnd, x, y, MOUSEEVENTF_LEFTUP, dwTime);
 }
 
+void TestTerminal::LeftClick(HWND hWnd, int x, int y) { LeftClickAt(hWnd, x, y, 0); }
+
 void TestTerminal::LeftDoubleClick(HWND hWnd, int x, int y) {
-  LeftClick(hWnd, x, y);
-  LeftClick(hWnd, x, y);
+  // Never 0, which would ask for the system's time at each input.
+  const DWORD dwTime = GetTickCount() | 1;
+  LeftClickAt(hWnd, x, y, dwTime);
+  LeftClickAt(hWnd, x, y, dwTime);
 }
 
 void TestTerminal::RightClick(HWND hWnd, int x, int y) {

@@ -196,6 +196,8 @@ class TestTerminal
   // ---- input at client points of a window, each followed by Pump ----
   // Clicks at the same place within the double-click time make a
   // double-click; move the clock on between clicks meant to stay single.
+  // LeftDoubleClick stamps its four inputs with one time, so that it stays
+  // a double-click however long the clicks take on a real clock.
   void MoveMouse(HWND hWnd, int x, int y);
   void LeftClick(HWND hWnd, int x, int y);
   void LeftDoubleClick(HWND hWnd, int x, int y);
@@ -219,7 +221,9 @@ class TestTerminal
                              int nReserved2);
   static UINT OnMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, void *pContext);
   int AnswerRequest(LPCSTR pszCode, int nRequest, void *pBuffer, int nMode);
-  void InjectAt(HWND hWnd, int x, int y, DWORD dwButtons);
+  // dwTime: the inputs' time stamp, 0 for the system's tick count.
+  void InjectAt(HWND hWnd, int x, int y, DWORD dwButtons, DWORD dwTime = 0);
+  void LeftClickAt(HWND hWnd, int x, int y, DWORD dwTime);
 
   HMODULE m_hModule = NULL;
   std::vector<BYTE> m_moduleInfo;

@@ -1,5 +1,6 @@
 #include "util/HostClock.h"
 
+#include "util/MouseInput.h"
 #include "util/TextRectRecorder.h"
 
 namespace varnel {
@@ -8,6 +9,6 @@ int64_t HostClockMs() { return GetTickCount(); }
 
 void AttachPluginToClock(HMODULE hModule) { RecordTextRectsOf(hModule); }
 
-void SendMouseButton(DWORD dwEvent) { mouse_event(dwEvent, 0, 0, 0, 0); }
+void SendMouseButton(DWORD dwEvent, POINT ptScreen) { SendMouseButtonAt(dwEvent, ptScreen, 0); }
 
 }  // namespace varnel

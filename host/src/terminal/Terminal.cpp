@@ -232,12 +232,13 @@ void Terminal::ApplyScheme(const TerminalScheme &scheme) {
 // ---- input ----
 
 void Terminal::MoveTo(int x, int y) {
+  m_ptPointer = {x, y};
   SetCursorPos(x, y);
   Pump();
 }
 
 void Terminal::Button(DWORD dwEvent) {
-  SendMouseButton(dwEvent);
+  SendMouseButton(dwEvent, m_ptPointer);
   Pump();
 }
 

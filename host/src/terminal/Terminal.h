@@ -135,7 +135,7 @@ class Terminal {
 
   // ---- input, at screen coordinates ----
   void MoveTo(int x, int y);
-  void Button(DWORD dwEvent);  // MOUSEEVENTF_LEFTDOWN, ...
+  void Button(DWORD dwEvent);  // MOUSEEVENTF_LEFTDOWN, ..., where MoveTo put the pointer
 
   // ---- popup menus ----
   // The command the next popup menu answers with (0: dismissed). One-shot:
@@ -196,6 +196,7 @@ class Terminal {
   MessageLoop m_loop;
   MenuAnswers m_menus;
   CallbackRecords m_records;
+  POINT m_ptPointer = {0, 0};  // where MoveTo put the pointer, in screen pixels
 };
 
 }  // namespace varnel

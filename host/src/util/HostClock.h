@@ -24,9 +24,10 @@ int64_t HostClockMs();
 // recorded when asked for (util/TextRectRecorder.h).
 void AttachPluginToClock(HMODULE hModule);
 
-// Presses or releases a mouse button (MOUSEEVENTF_LEFTDOWN, ...) at the
-// pointer, as mouse_event does, stamped with the terminal's clock: a
-// double-click is two clicks within the double-click time on that clock.
-void SendMouseButton(DWORD dwEvent);
+// Presses or releases a mouse button (MOUSEEVENTF_LEFTDOWN, ...) at
+// ptScreen, the place the pointer was last moved to, in the same input
+// (util/MouseInput.h), stamped with the terminal's clock: a double-click
+// is two clicks within the double-click time on that clock.
+void SendMouseButton(DWORD dwEvent, POINT ptScreen);
 
 }  // namespace varnel

@@ -12,6 +12,7 @@
 #include "ImportRedirect.h"
 #include "MessagePump.h"
 #include "RealTime.h"
+#include "util/MouseInput.h"
 #include "util/TextRectRecorder.h"
 
 #include <algorithm>
@@ -108,15 +109,11 @@ void AttachPluginToClock(HMODULE hModule) {
   RecordTextRectsOf(hModule);
 }
 
-void SendMouseButton(DWORD dwEvent) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = dwEvent;
+void SendMouseButton(DWORD dwEvent, POINT ptScreen) {
   // Message times are the system's tick count; the host's clock is put
   // after the moment it started, never 0 (which asks for the system's).
   static const DWORD s_dwStart = GetTickCount();
-  input.mi.time = g_bRealTime ? 0 : s_dwStart + static_cast<DWORD>(g_nClockMs) + 1;
-  SendInput(1, &input, sizeof input);
+  SendMouseButtonAt(dwEvent, ptScreen, g_bRealTime ? 0 : s_dwStart + static_cast<DWORD>(g_nClockMs) + 1);
 }
 
 }  // namespace varnel
