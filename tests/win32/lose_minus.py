@@ -12,10 +12,10 @@ import os
 import subprocess
 import sys
 
-spec = importlib.util.spec_from_file_location(
+loader_spec = importlib.util.spec_from_file_location(
     "picture_check", os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "picture-check.py"))
-check = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check)
+check = importlib.util.module_from_spec(loader_spec)
+loader_spec.loader.exec_module(check)
 
 
 def main():
